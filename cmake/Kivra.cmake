@@ -1,0 +1,46 @@
+# Shared build settings and helpers for the project's targets.
+
+add_library(kivra_options INTERFACE)
+target_compile_options(kivra_options INTERFACE -Wall -Wextra)
+target_include_directories(kivra_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(KIVRA_SANITIZE OR KIVRA_FUZZ)
+  target_compile_options(kivra_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(kivra_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(KIVRA_FUZZ)
+  # Libraries are instrumented for coverage; the fuzz executables add the libFuzzer main.
+  target_compile_options(kivra_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# kivra_library(NAME SOURCES ... [DEPS ...])
+function(kivra_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC kivra_options ${ARG_DEPS})
+endfunction()
+
+# kivra_test(NAME SOURCES ... [DEPS ...]): a GoogleTest executable registered with CTest.
+function(kivra_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kivra_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "KIVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# kivra_bench(NAME SOURCES ... [DEPS ...])
+function(kivra_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kivra_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# kivra_fuzzer(NAME SOURCES ... [DEPS ...])
+function(kivra_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kivra_options ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
