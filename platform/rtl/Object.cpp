@@ -1,0 +1,91 @@
+#include "platform/rtl/Object.h"
+
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <map>
+
+namespace Fmx {
+
+bool TPropInfo::IsStoredIn(const TObject& obj) const {
+  if (Stored) return Stored(obj);
+  if (!Default) return true;
+  return !(Get(obj) == *Default);
+}
+
+TClass::TClass(std::string name, TClassRef parent, TFactory factory)
+    : FName(std::move(name)), FParent(parent), FFactory(std::move(factory)) {}
+
+bool TClass::InheritsFrom(TClassRef other) const {
+  for (TClassRef c = this; c; c = c->FParent)
+    if (c == other) return true;
+  return false;
+}
+
+std::unique_ptr<TObject> TClass::CreateInstance(TComponent* owner) const {
+  if (!FFactory) throw EClassNotFound("Cannot create an instance of abstract class " + FName);
+  return FFactory(owner);
+}
+
+TPropInfo& TClass::AddProperty(TPropInfo prop) {
+  FOwnProps.push_back(std::make_unique<TPropInfo>(std::move(prop)));
+  FIndexed = false;
+  return *FOwnProps.back();
+}
+
+void TClass::BuildIndex() const {
+  FAllProps.clear();
+  FByName.clear();
+  if (FParent) FAllProps = FParent->Properties();
+  for (const auto& p : FOwnProps) {
+    // A redeclared property replaces the inherited one in place.
+    bool replaced = false;
+    for (auto& existing : FAllProps) {
+      if (SameText(existing->Name, p->Name)) {
+        existing = p.get();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) FAllProps.push_back(p.get());
+  }
+  for (const TPropInfo* p : FAllProps) FByName[LowerCase(p->Name)] = p;
+  FIndexed = true;
+}
+
+const std::vector<const TPropInfo*>& TClass::Properties() const {
+  if (!FIndexed) BuildIndex();
+  return FAllProps;
+}
+
+const TPropInfo* TClass::FindProperty(std::string_view name) const {
+  if (!FIndexed) BuildIndex();
+  auto it = FByName.find(LowerCase(name));
+  return it == FByName.end() ? nullptr : it->second;
+}
+
+const TFieldInfo* TClass::FindField(std::string_view name) const {
+  for (TClassRef c = this; c; c = c->FParent)
+    for (const TFieldInfo& f : c->FFields)
+      if (SameText(f.Name, name)) return &f;
+  return nullptr;
+}
+
+TClassRef TObject::StaticClass() {
+  static const TClass cls("TObject", nullptr, MakeFactory<TObject>());
+  return &cls;
+}
+
+const TTypeInfo& ClassTypeInfo(TClassRef cls) {
+  static std::map<TClassRef, std::unique_ptr<TTypeInfo>> infos;
+  auto& slot = infos[cls];
+  if (!slot) {
+    slot = std::make_unique<TTypeInfo>();
+    slot->Kind = TTypeKind::Class;
+    slot->Name = cls->Name();
+    slot->ClassType = cls;
+  }
+  return *slot;
+}
+
+} // namespace Fmx
