@@ -1,0 +1,467 @@
+#include "platform/native/NativeWindow.h"
+
+#include "platform/native/Backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Pointer handling of a window, one event at a time (local = window top-down points):
+//
+// | mode   | event | condition                                   | effect, next mode             |
+// |--------|-------|---------------------------------------------|-------------------------------|
+// | Idle   | down  | left button on a window button              | press it; Button              |
+// | Idle   | down  | left button within ResizeBorder of an edge  | remember frame; Resize        |
+// |        |       | (titled, not maximised)                     |                               |
+// | Idle   | down  | left button in the title bar                | remember frame; Drag          |
+// | Idle   | down  | in the client area                          | delegate MouseDown; Client    |
+// | Idle   | move  |                                             | hover, enter/leave, cursor;   |
+// |        |       |                                             | delegate MouseMove in client  |
+// | Button | move  |                                             | pressed while over the button |
+// | Button | up    | over the pressed button                     | close/minimise/zoom; Idle     |
+// | Button | up    | elsewhere                                   | nothing; Idle                 |
+// | Drag   | move  |                                             | origin follows the pointer    |
+// | Resize | move  |                                             | dragged edges follow it       |
+// | Drag,  | up    |                                             | Idle                          |
+// | Resize |       |                                             |                               |
+// | Client | down  | another button                              | delegate MouseDown            |
+// | Client | move  | (inside or outside the window)              | delegate MouseMove            |
+// | Client | up    |                                             | delegate MouseUp; Idle once   |
+// |        |       |                                             | no button is held             |
+
+namespace Native {
+
+namespace {
+uint8_t ButtonBit(TMouseButton button) { return uint8_t(1u << static_cast<unsigned>(button)); }
+} // namespace
+
+TNativeWindow::TNativeWindow(TBackend& backend, const TWindowParams& params, float scale)
+    : FBackend(backend), FStyle(params.Style), FScale(scale), FFrame(params.Frame),
+      FCaption(params.Caption), FDamage(cairo_region_create()) {
+  if (FStyle == TWindowStyle::Titled) {
+    FFrame.Size.Width = std::max(FFrame.Size.Width, MinimumWidth);
+    FFrame.Size.Height = std::max(FFrame.Size.Height, MinimumHeight);
+  }
+  ReallocateSurface();
+  FFrameView = std::make_unique<TFrameView>(
+      params.FrameClass ? params.FrameClass : TFrameView::Class(), *this);
+  InvalidateAll();
+}
+
+TNativeWindow::~TNativeWindow() = default;
+
+void TNativeWindow::ReallocateSurface() {
+  int w = std::max(1, int(std::ceil(FFrame.Size.Width * FScale)));
+  int h = std::max(1, int(std::ceil(FFrame.Size.Height * FScale)));
+  FSurface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+}
+
+void TNativeWindow::SetFrame(const NSRect& frame) {
+  NSRect f = frame;
+  if (FStyle == TWindowStyle::Titled) {
+    f.Size.Width = std::max(f.Size.Width, MinimumWidth);
+    f.Size.Height = std::max(f.Size.Height, MinimumHeight);
+  }
+  if (f == FFrame) return;
+  bool resized = f.Size.Width != FFrame.Size.Width || f.Size.Height != FFrame.Size.Height;
+  FFrame = f;
+  if (resized) {
+    ReallocateSurface();
+    FFrameView->Layout();
+    InvalidateAll();
+  }
+  FBackend.WindowFrameChanged(*this);
+  if (FDelegate) {
+    if (resized) FDelegate->Resized(ClientSize());
+    FDelegate->Moved();
+  }
+}
+
+NSRect TNativeWindow::ClientRect() const {
+  float bar = FStyle == TWindowStyle::Titled ? TitleBarHeight : 0;
+  return MakeRect(0, bar, FFrame.Size.Width, std::max(0.0f, FFrame.Size.Height - bar));
+}
+
+void TNativeWindow::SetClientSize(const NSSize& size) {
+  float bar = FStyle == TWindowStyle::Titled ? TitleBarHeight : 0;
+  SetFrame(NSRect{FFrame.Origin, {size.Width, size.Height + bar}});
+}
+
+NSPoint TNativeWindow::LocalToClient(NSPoint local) const {
+  return {local.X, local.Y - ClientRect().Origin.Y};
+}
+
+NSPoint TNativeWindow::ClientToScreen(NSPoint client) const {
+  return {client.X + FFrame.Origin.X, client.Y + ClientRect().Origin.Y + FFrame.Origin.Y};
+}
+
+NSPoint TNativeWindow::ScreenToClient(NSPoint screen) const {
+  return LocalToClient(ToLocal(screen));
+}
+
+void TNativeWindow::SetCaption(const std::string& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  if (FStyle == TWindowStyle::Titled)
+    InvalidateWindowRect(
+        MakeRect(0, FFrame.Size.Height - TitleBarHeight, FFrame.Size.Width, TitleBarHeight));
+}
+
+void TNativeWindow::Show() {
+  if (FShown) return;
+  FShown = true;
+  FModalResult = mrNone;
+  InvalidateAll();
+  FBackend.WindowShown(*this);
+}
+
+void TNativeWindow::Hide() {
+  if (!FShown) return;
+  FMode = TPointerMode::Idle;
+  FShown = false;
+  FBackend.WindowHidden(*this);
+}
+
+void TNativeWindow::SetState(TWindowState state) {
+  if (state == FState) return;
+  TWindowState old = FState;
+  FState = state;
+  if (old == TWindowState::Maximized) SetFrame(FRestoreFrame);
+  if (state == TWindowState::Maximized) {
+    FRestoreFrame = FFrame;
+    SetFrame(FBackend.ScreenBounds());
+  }
+  if (state == TWindowState::Minimized && FShown) FBackend.WindowHidden(*this);
+  if (old == TWindowState::Minimized && FShown) {
+    InvalidateAll();
+    FBackend.WindowShown(*this);
+  }
+  if (FDelegate) FDelegate->StateChanged(state);
+}
+
+bool TNativeWindow::PerformClose() {
+  if (FDelegate && !FDelegate->CloseQuery()) return false;
+  Close();
+  return true;
+}
+
+void TNativeWindow::Close() {
+  if (!FShown) return;
+  Hide();
+  if (FDelegate) FDelegate->Closed();
+}
+
+void TNativeWindow::SetActive(bool active) {
+  if (active == FActive) return;
+  FActive = active;
+  FFrameView->SetNeedsDisplay();
+  if (!FDelegate) return;
+  if (active) {
+    FDelegate->Activated();
+    FDelegate->FocusIn();
+  } else {
+    FDelegate->FocusOut();
+    FDelegate->Deactivated();
+  }
+}
+
+void TNativeWindow::SetClientCursor(TCursor cursor) {
+  FClientCursor = cursor;
+  if (FPointerInClient) ApplyCursor(cursor);
+}
+
+void TNativeWindow::ApplyCursor(TCursor cursor) {
+  FCursor = cursor;
+  FBackend.SetCursor(cursor);
+}
+
+// Damage ------------------------------------------------------------------------------------
+
+void TNativeWindow::InvalidateWindowRect(const NSRect& rect) {
+  if (rect.IsEmpty()) return;
+  double top = FFrame.Size.Height - rect.Top();
+  cairo_rectangle_int_t r;
+  r.x = int(std::floor(rect.Left() * FScale));
+  r.y = int(std::floor(top * FScale));
+  r.width = int(std::ceil(rect.Right() * FScale)) - r.x;
+  r.height = int(std::ceil((top + rect.Size.Height) * FScale)) - r.y;
+  cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(FSurface.get()),
+                            cairo_image_surface_get_height(FSurface.get())};
+  cairo_region_t* piece = cairo_region_create_rectangle(&r);
+  cairo_region_intersect_rectangle(piece, &all);
+  cairo_region_union(FDamage.get(), piece);
+  cairo_region_destroy(piece);
+}
+
+void TNativeWindow::InvalidateClientRect(const NSRect& rect) {
+  NSRect client = ClientRect();
+  NSRect clipped = Intersection(
+      MakeRect(rect.Left(), rect.Bottom(), rect.Size.Width, rect.Size.Height),
+      MakeRect(0, 0, client.Size.Width, client.Size.Height));
+  // Top-down client rectangle to bottom-up window rectangle.
+  float bottomUp = client.Size.Height - clipped.Top();
+  InvalidateWindowRect(MakeRect(clipped.Left(), bottomUp, clipped.Size.Width, clipped.Size.Height));
+}
+
+void TNativeWindow::InvalidateAll() {
+  InvalidateWindowRect(MakeRect(0, 0, FFrame.Size.Width, FFrame.Size.Height));
+}
+
+bool TNativeWindow::NeedsDisplay() const { return !cairo_region_is_empty(FDamage.get()); }
+
+void TNativeWindow::Display() {
+  if (!IsVisible() || !NeedsDisplay()) return;
+  // Damage raised while drawing belongs to the next pass.
+  std::unique_ptr<cairo_region_t, TRegionDeleter> damage(FDamage.release());
+  FDamage.reset(cairo_region_create());
+
+  cairo_t* cr = cairo_create(FSurface.get());
+  for (int i = 0, n = cairo_region_num_rectangles(damage.get()); i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(damage.get(), i, &r);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  }
+  cairo_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+  // Window space: points, origin bottom-left, y up.
+  cairo_scale(cr, FScale, FScale);
+  cairo_translate(cr, 0, FFrame.Size.Height);
+  cairo_scale(cr, 1, -1);
+  cairo_rectangle_int_t e;
+  cairo_region_get_extents(damage.get(), &e);
+  float top = e.y / FScale, height = e.height / FScale;
+  NSRect dirty = MakeRect(e.x / FScale, FFrame.Size.Height - top - height, e.width / FScale, height);
+  try {
+    FFrameView->DrawTree(cr, dirty);
+  } catch (...) {
+    cairo_destroy(cr);
+    throw;
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(FSurface.get());
+  FBackend.Present(*this, damage.get());
+}
+
+// Pointer -----------------------------------------------------------------------------------
+
+bool TNativeWindow::InTitleBar(NSPoint local) const {
+  return FStyle == TWindowStyle::Titled && local.Y >= 0 && local.Y < TitleBarHeight &&
+         local.X >= 0 && local.X < FFrame.Size.Width;
+}
+
+TWindowButton* TNativeWindow::ButtonAt(NSPoint local) const {
+  if (FStyle != TWindowStyle::Titled) return nullptr;
+  NSPoint up{local.X, FFrame.Size.Height - local.Y};
+  for (auto kind : {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom}) {
+    TWindowButton* b = FFrameView->Button(kind);
+    if (!b->IsHidden() && b->ConvertRectToWindow(b->Bounds()).Contains(up)) return b;
+  }
+  return nullptr;
+}
+
+uint8_t TNativeWindow::EdgesAt(NSPoint local) const {
+  if (FStyle != TWindowStyle::Titled || FState != TWindowState::Normal) return 0;
+  uint8_t edges = 0;
+  if (local.X < ResizeBorder) edges |= EdgeLeft;
+  if (local.X >= FFrame.Size.Width - ResizeBorder) edges |= EdgeRight;
+  if (local.Y < ResizeBorder) edges |= EdgeTop;
+  if (local.Y >= FFrame.Size.Height - ResizeBorder) edges |= EdgeBottom;
+  return edges;
+}
+
+void TNativeWindow::SetButtonsHot(bool hot) {
+  for (auto kind : {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom})
+    FFrameView->Button(kind)->SetHot(hot);
+}
+
+void TNativeWindow::UpdateHover(NSPoint local) {
+  // The three buttons show their symbols together while the pointer is over any of them.
+  TWindowButton* first = FFrameView->Button(TWindowButtonKind::Close);
+  TWindowButton* last = FFrameView->Button(TWindowButtonKind::Zoom);
+  NSPoint up{local.X, FFrame.Size.Height - local.Y};
+  NSRect group = first->ConvertRectToWindow(first->Bounds());
+  group.Size.Width = last->ConvertRectToWindow(last->Bounds()).Right() - group.Left();
+  SetButtonsHot(FStyle == TWindowStyle::Titled && group.Contains(up));
+
+  NSRect client = ClientRect();
+  bool inClient = client.Contains(local) && EdgesAt(local) == 0;
+  if (inClient != FPointerInClient) {
+    FPointerInClient = inClient;
+    if (FDelegate) {
+      if (inClient)
+        FDelegate->MouseEnter();
+      else
+        FDelegate->MouseLeave();
+    }
+  }
+  TCursor cursor = TCursor::Arrow;
+  switch (EdgesAt(local)) {
+  case 0:
+    cursor = inClient ? FClientCursor : TCursor::Arrow;
+    break;
+  case EdgeLeft:
+  case EdgeRight:
+    cursor = TCursor::SizeWE;
+    break;
+  case EdgeTop:
+  case EdgeBottom:
+    cursor = TCursor::SizeNS;
+    break;
+  case EdgeLeft | EdgeTop:
+  case EdgeRight | EdgeBottom:
+    cursor = TCursor::SizeNWSE;
+    break;
+  default:
+    cursor = TCursor::SizeNESW;
+    break;
+  }
+  if (cursor != FCursor) ApplyCursor(cursor);
+}
+
+TMouseEventArgs TNativeWindow::ClientArgs(NSPoint local, TMouseButton button, TShiftState shift,
+                                          int clickCount) const {
+  TMouseEventArgs args;
+  args.Position = LocalToClient(local);
+  args.Button = button;
+  args.Shift = shift;
+  args.ClickCount = clickCount;
+  return args;
+}
+
+void TNativeWindow::HandleMouseMove(NSPoint screen, TShiftState shift) {
+  NSPoint local = ToLocal(screen);
+  switch (FMode) {
+  case TPointerMode::Idle:
+    UpdateHover(local);
+    if (FDelegate && (FPointerInClient || FBackend.Capture() == this))
+      FDelegate->MouseMove(ClientArgs(local, TMouseButton::Left, shift, 0));
+    break;
+  case TPointerMode::Button:
+    FTrackedButton->SetPressed(ButtonAt(local) == FTrackedButton);
+    break;
+  case TPointerMode::Drag:
+    SetFrame(NSRect{{FAnchorFrame.Origin.X + screen.X - FAnchor.X,
+                     FAnchorFrame.Origin.Y + screen.Y - FAnchor.Y},
+                    FFrame.Size});
+    break;
+  case TPointerMode::Resize: {
+    float dx = screen.X - FAnchor.X, dy = screen.Y - FAnchor.Y;
+    float left = FAnchorFrame.Left(), top = FAnchorFrame.Bottom();
+    float right = FAnchorFrame.Right(), bottom = FAnchorFrame.Top(); // screen y grows down
+    if (FResizeEdges & EdgeLeft) left = std::min(left + dx, right - MinimumWidth);
+    if (FResizeEdges & EdgeRight) right += dx;
+    if (FResizeEdges & EdgeTop) top = std::min(top + dy, bottom - MinimumHeight);
+    if (FResizeEdges & EdgeBottom) bottom += dy;
+    SetFrame(MakeRect(left, top, right - left, bottom - top));
+    break;
+  }
+  case TPointerMode::Client:
+    if (FDelegate) FDelegate->MouseMove(ClientArgs(local, TMouseButton::Left, shift, 0));
+    break;
+  }
+}
+
+void TNativeWindow::HandleMouseDown(NSPoint screen, TMouseButton button, TShiftState shift,
+                                    int clickCount) {
+  NSPoint local = ToLocal(screen);
+  if (FMode == TPointerMode::Client) {
+    FClientButtons |= ButtonBit(button);
+    if (FDelegate) FDelegate->MouseDown(ClientArgs(local, button, shift, clickCount));
+    return;
+  }
+  if (FMode != TPointerMode::Idle) return;
+  FAnchor = screen;
+  FAnchorFrame = FFrame;
+  if (button == TMouseButton::Left) {
+    if (TWindowButton* b = ButtonAt(local)) {
+      FTrackedButton = b;
+      b->SetPressed(true);
+      FMode = TPointerMode::Button;
+      return;
+    }
+    if (uint8_t edges = EdgesAt(local)) {
+      FResizeEdges = edges;
+      FMode = TPointerMode::Resize;
+      return;
+    }
+    if (InTitleBar(local)) {
+      if (clickCount == 2) {
+        PerformButton(TWindowButtonKind::Zoom);
+        return;
+      }
+      FMode = TPointerMode::Drag;
+      return;
+    }
+  }
+  if (!ClientRect().Contains(local)) return;
+  FMode = TPointerMode::Client;
+  FClientButtons = ButtonBit(button);
+  if (FDelegate) FDelegate->MouseDown(ClientArgs(local, button, shift, clickCount));
+}
+
+void TNativeWindow::HandleMouseUp(NSPoint screen, TMouseButton button, TShiftState shift) {
+  NSPoint local = ToLocal(screen);
+  switch (FMode) {
+  case TPointerMode::Idle:
+    if (FDelegate && FBackend.Capture() == this)
+      FDelegate->MouseUp(ClientArgs(local, button, shift, 1));
+    break;
+  case TPointerMode::Button: {
+    TWindowButton* b = FTrackedButton;
+    FTrackedButton = nullptr;
+    FMode = TPointerMode::Idle;
+    b->SetPressed(false);
+    if (ButtonAt(local) == b) PerformButton(b->Kind());
+    break;
+  }
+  case TPointerMode::Drag:
+  case TPointerMode::Resize:
+    FMode = TPointerMode::Idle;
+    UpdateHover(local);
+    break;
+  case TPointerMode::Client:
+    FClientButtons &= uint8_t(~ButtonBit(button));
+    if (FClientButtons == 0) FMode = TPointerMode::Idle;
+    if (FDelegate) FDelegate->MouseUp(ClientArgs(local, button, shift, 1));
+    if (FMode == TPointerMode::Idle) UpdateHover(local);
+    break;
+  }
+}
+
+void TNativeWindow::HandleMouseWheel(NSPoint screen, float dx, float dy, TShiftState shift) {
+  if (!FDelegate) return;
+  TWheelEventArgs args;
+  args.Position = LocalToClient(ToLocal(screen));
+  args.DeltaX = dx;
+  args.DeltaY = dy;
+  args.Shift = shift;
+  FDelegate->MouseWheel(args);
+}
+
+void TNativeWindow::HandleMouseLeave() {
+  if (FMode != TPointerMode::Idle) return;
+  SetButtonsHot(false);
+  if (FPointerInClient) {
+    FPointerInClient = false;
+    if (FDelegate) FDelegate->MouseLeave();
+  }
+  FCursor = TCursor::Arrow;
+}
+
+void TNativeWindow::PerformButton(TWindowButtonKind kind) {
+  switch (kind) {
+  case TWindowButtonKind::Close:
+    PerformClose();
+    break;
+  case TWindowButtonKind::Minimize:
+    SetState(TWindowState::Minimized);
+    break;
+  case TWindowButtonKind::Zoom:
+    SetState(FState == TWindowState::Maximized ? TWindowState::Normal : TWindowState::Maximized);
+    break;
+  }
+}
+
+} // namespace Native

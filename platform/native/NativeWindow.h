@@ -1,0 +1,178 @@
+#pragma once
+
+// A native window: a rectangle on the screen with a frame view (the system frame, or whatever
+// implementation its class has now), a content view for the client area below the title bar, the
+// window buttons, an image surface holding its pixels, and the region of that surface that needs
+// drawing. Windows are created and owned by a backend (TBackend); the backend feeds them input
+// in screen coordinates and presents what they draw.
+//
+// Coordinates: Frame() is in screen points, origin at the window's top-left corner, screen y
+// growing downwards (as the X server has it); the size covers the whole window, title bar
+// included. Views work bottom-up inside the window (View.h); the delegate works in client
+// coordinates (Events.h). The surface has Scale() pixels per point.
+
+#include "platform/native/Events.h"
+#include "platform/native/FrameView.h"
+#include "platform/native/WindowDelegate.h"
+
+#include <cairo.h>
+#include <memory>
+#include <string>
+
+namespace Native {
+
+class TBackend;
+
+struct TWindowParams {
+  NSRect Frame = MakeRect(100, 100, 400, 300);
+  std::string Caption;
+  TWindowStyle Style = TWindowStyle::Titled;
+  // The class of the frame view: TFrameView::Class() when nullptr, else a class registered by
+  // TFrameView::RegisterFrameClass.
+  TClass* FrameClass = nullptr;
+};
+
+class TNativeWindow {
+public:
+  static constexpr float TitleBarHeight = 22;
+  // Width of the band along the edges of a titled window in which a drag resizes it.
+  static constexpr float ResizeBorder = 4;
+  static constexpr float MinimumWidth = 120;
+  static constexpr float MinimumHeight = 60;
+  // Modal results answered by TBackend::RunModal: none yet, and closed without a result.
+  static constexpr int mrNone = 0;
+  static constexpr int mrCancel = 2;
+
+  // backend: not owned; it owns this window and outlives it.
+  TNativeWindow(TBackend& backend, const TWindowParams& params, float scale);
+  ~TNativeWindow();
+  TNativeWindow(const TNativeWindow&) = delete;
+  TNativeWindow& operator=(const TNativeWindow&) = delete;
+
+  TBackend& Backend() const { return FBackend; }
+  TFrameView* FrameView() const { return FFrameView.get(); }
+  TContentView* ContentView() const { return FFrameView->ContentView(); }
+  TWindowStyle Style() const { return FStyle; }
+  float Scale() const { return FScale; }
+
+  // Not owned: the delegate must outlive the window or be reset to nullptr first.
+  TWindowDelegate* Delegate() const { return FDelegate; }
+  void SetDelegate(TWindowDelegate* delegate) { FDelegate = delegate; }
+
+  const NSRect& Frame() const { return FFrame; }
+  // Moves and sizes the window (sizes below the minimum are raised to it for titled windows);
+  // a new size reallocates the surface and damages the whole window.
+  void SetFrame(const NSRect& frame);
+  // The client area in window-local top-down points: below the title bar of a titled window.
+  NSRect ClientRect() const;
+  NSSize ClientSize() const { return ClientRect().Size; }
+  void SetClientSize(const NSSize& size);
+  NSPoint ClientToScreen(NSPoint client) const;
+  NSPoint ScreenToClient(NSPoint screen) const;
+
+  const std::string& Caption() const { return FCaption; }
+  // Damages the title bar, whose next drawing shows the new caption.
+  void SetCaption(const std::string& caption);
+
+  // Shown and not minimised.
+  bool IsVisible() const { return FShown && FState != TWindowState::Minimized; }
+  bool IsShown() const { return FShown; }
+  void Show();
+  void Hide();
+  bool IsActive() const { return FActive; }
+  TWindowState State() const { return FState; }
+  void SetState(TWindowState state);
+  // The close button's path: asks the delegate, and closes when it agrees. Answers whether the
+  // window closed.
+  bool PerformClose();
+  // Hides the window and tells the delegate, without asking.
+  void Close();
+
+  int ModalResult() const { return FModalResult; }
+  void SetModalResult(int result) { FModalResult = result; }
+
+  // The cursor shown over the client area.
+  void SetClientCursor(TCursor cursor);
+
+  // Damage. Window rectangles are bottom-up window points (as views give them), client
+  // rectangles top-down client points.
+  void InvalidateWindowRect(const NSRect& rect);
+  void InvalidateClientRect(const NSRect& rect);
+  void InvalidateAll();
+  bool NeedsDisplay() const;
+  // The damaged region in surface pixels, until the next Display().
+  const cairo_region_t* Damage() const { return FDamage.get(); }
+  // Draws the damaged region of the surface through the views, then has the backend present
+  // exactly that region. Does nothing while nothing is damaged or the window is not visible.
+  void Display();
+  // The window's pixels: ARGB32, premultiplied, Scale() pixels per point.
+  cairo_surface_t* Surface() const { return FSurface.get(); }
+
+  // Input from the backend, in screen points. See the pointer table in NativeWindow.cpp.
+  void HandleMouseMove(NSPoint screen, TShiftState shift);
+  void HandleMouseDown(NSPoint screen, TMouseButton button, TShiftState shift, int clickCount);
+  void HandleMouseUp(NSPoint screen, TMouseButton button, TShiftState shift);
+  void HandleMouseWheel(NSPoint screen, float dx, float dy, TShiftState shift);
+  // The pointer left the window (or another window took it).
+  void HandleMouseLeave();
+  // Whether a drag that started in this window (a button, the title bar, an edge, the client
+  // area) is still going on; the backend keeps sending it pointer events meanwhile.
+  bool IsTrackingPointer() const { return FMode != TPointerMode::Idle; }
+
+  // Called by the backend when activation moves; tells the delegate and redraws the frame.
+  void SetActive(bool active);
+
+private:
+  enum class TPointerMode : uint8_t { Idle, Button, Drag, Resize, Client };
+  enum TEdge : uint8_t { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
+
+  struct TRegionDeleter {
+    void operator()(cairo_region_t* r) const { cairo_region_destroy(r); }
+  };
+  struct TSurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  };
+
+  NSPoint ToLocal(NSPoint screen) const {
+    return {screen.X - FFrame.Origin.X, screen.Y - FFrame.Origin.Y};
+  }
+  NSPoint LocalToClient(NSPoint local) const;
+  bool InTitleBar(NSPoint local) const;
+  TWindowButton* ButtonAt(NSPoint local) const;
+  uint8_t EdgesAt(NSPoint local) const;
+  void UpdateHover(NSPoint local);
+  void SetButtonsHot(bool hot);
+  void PerformButton(TWindowButtonKind kind);
+  void ApplyCursor(TCursor cursor);
+  void ReallocateSurface();
+  TMouseEventArgs ClientArgs(NSPoint local, TMouseButton button, TShiftState shift,
+                             int clickCount) const;
+
+  TBackend& FBackend;
+  TWindowStyle FStyle;
+  float FScale;
+  NSRect FFrame;
+  std::string FCaption;
+  TWindowDelegate* FDelegate = nullptr;
+  std::unique_ptr<cairo_surface_t, TSurfaceDeleter> FSurface;
+  std::unique_ptr<cairo_region_t, TRegionDeleter> FDamage;
+  std::unique_ptr<TFrameView> FFrameView;
+
+  bool FShown = false;
+  bool FActive = false;
+  TWindowState FState = TWindowState::Normal;
+  NSRect FRestoreFrame{};
+  int FModalResult = mrNone;
+
+  TPointerMode FMode = TPointerMode::Idle;
+  TWindowButton* FTrackedButton = nullptr; // not owned: a subview of the frame view
+  uint8_t FResizeEdges = 0;
+  NSPoint FAnchor{};     // screen point where the drag began
+  NSRect FAnchorFrame{}; // frame when the drag began
+  uint8_t FClientButtons = 0;
+  bool FPointerInClient = false;
+  TCursor FClientCursor = TCursor::Arrow;
+  TCursor FCursor = TCursor::Arrow;
+};
+
+} // namespace Native
