@@ -28,7 +28,7 @@ template <class T> TClass::TFactory MakeFactory() {
 }
 
 // The type description of object-valued properties of a class (one per class, kept forever).
-const TTypeInfo& ClassTypeInfo(TClassRef cls);
+const TTypeInfo& ClassTypeInfo(TClassRef (*classOf)());
 
 template <class T> class TClassBuilder {
 public:
@@ -56,12 +56,12 @@ public:
 
   // A property read and written straight through a data member.
   template <class F>
-  TClassBuilder& Field(std::string name, F T::*field, std::optional<F> def = std::nullopt) {
+  TClassBuilder& Field(std::string name, F T::*field, std::optional<std::type_identity_t<F>> def = std::nullopt) {
     return Field(std::move(name), TTypeOf<F>::Info(), field, def);
   }
   template <class F>
   TClassBuilder& Field(std::string name, const TTypeInfo& type, F T::*field,
-                       std::optional<F> def = std::nullopt) {
+                       std::optional<std::type_identity_t<F>> def = std::nullopt) {
     TPropInfo p;
     p.Name = std::move(name);
     p.Type = &type;
@@ -88,7 +88,7 @@ public:
   template <class O> TClassBuilder& Object(std::string name, O* (T::*get)() const) {
     TPropInfo p;
     p.Name = std::move(name);
-    p.Type = &ClassTypeInfo(O::StaticClass());
+    p.Type = &ClassTypeInfo(&O::StaticClass);
     p.Get = [get](const TObject& o) {
       return TValue::Object(const_cast<std::remove_const_t<O>*>((static_cast<const T&>(o).*get)()));
     };
@@ -100,7 +100,7 @@ public:
   TClassBuilder& Reference(std::string name, O* (T::*get)() const, void (T::*set)(O*)) {
     TPropInfo p;
     p.Name = std::move(name);
-    p.Type = &ClassTypeInfo(O::StaticClass());
+    p.Type = &ClassTypeInfo(&O::StaticClass);
     p.Get = [get](const TObject& o) { return TValue::Object((static_cast<const T&>(o).*get)()); };
     p.Set = [set](TObject& o, const TValue& v) {
       (static_cast<T&>(o).*set)(ObjectAs<O>(v.AsObject()));

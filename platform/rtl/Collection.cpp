@@ -19,6 +19,15 @@ int TCollectionItem::Index() const {
 
 TPersistent* TCollectionItem::GetOwner() const { return FCollection; }
 
+void TCollectionItem::Assign(const TPersistent* source) {
+  if (!source || source->ClassType() != ClassType()) {
+    TPersistent::Assign(source);
+    return;
+  }
+  CopyPublishedProperties(*source, *this);
+  Changed();
+}
+
 void TCollectionItem::Changed() {
   if (FCollection) FCollection->Update(this);
 }

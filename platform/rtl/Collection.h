@@ -17,6 +17,8 @@ public:
   TCollection* Collection() const { return FCollection; }
   int Index() const;
   TPersistent* GetOwner() const override;
+  // Copies the published properties of an item of the same class.
+  void Assign(const TPersistent* source) override;
 
 protected:
   // Tells the collection that this item's stored state changed.

@@ -83,4 +83,15 @@ void TComponent::SetLoading(bool loading) {
     FState.Exclude(TComponentStateFlag::csLoading);
 }
 
+static TFindGlobalComponent& GlobalFinder() {
+  static TFindGlobalComponent finder;
+  return finder;
+}
+
+void SetFindGlobalComponent(TFindGlobalComponent finder) { GlobalFinder() = std::move(finder); }
+
+TComponent* FindGlobalComponent(std::string_view name) {
+  return GlobalFinder() ? GlobalFinder()(name) : nullptr;
+}
+
 } // namespace Fmx

@@ -9,6 +9,7 @@
 #include "platform/rtl/Persistent.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,18 @@ public:
 
   // Called after the whole stream holding this component has been read.
   virtual void Loaded() { SetLoading(false); }
+
+  // The children a stream stores after this component's properties, in order.
+  virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
+    (void)proc;
+    (void)root;
+  }
+  // Takes a child read from a stream; Position is its stored child position, or -1. The base
+  // holds it as a parentless component.
+  virtual void InsertStreamedChild(std::unique_ptr<TComponent> child, int position) {
+    (void)position;
+    Adopt(std::move(child));
+  }
   TPersistent* GetOwner() const override { return FOwner; }
 
 protected:
@@ -65,5 +78,11 @@ private:
   std::vector<TComponent*> FComponents;              // every component naming this owner
   std::vector<std::unique_ptr<TComponent>> FHeld;    // the ones it also holds
 };
+
+// Finds an application-wide component by name (the forms), for naming a stream's root
+// uniquely. The framework installs the finder; without one nothing is global.
+using TFindGlobalComponent = std::function<TComponent*(std::string_view name)>;
+void SetFindGlobalComponent(TFindGlobalComponent finder);
+TComponent* FindGlobalComponent(std::string_view name);
 
 } // namespace Fmx

@@ -76,14 +76,14 @@ TClassRef TObject::StaticClass() {
   return &cls;
 }
 
-const TTypeInfo& ClassTypeInfo(TClassRef cls) {
-  static std::map<TClassRef, std::unique_ptr<TTypeInfo>> infos;
-  auto& slot = infos[cls];
+const TTypeInfo& ClassTypeInfo(TClassRef (*classOf)()) {
+  static std::map<TClassRef (*)(), std::unique_ptr<TTypeInfo>> infos;
+  auto& slot = infos[classOf];
   if (!slot) {
     slot = std::make_unique<TTypeInfo>();
     slot->Kind = TTypeKind::Class;
-    slot->Name = cls->Name();
-    slot->ClassType = cls;
+    slot->Name = "class";
+    slot->ClassOf = classOf;
   }
   return *slot;
 }

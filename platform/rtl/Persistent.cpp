@@ -27,4 +27,17 @@ void TPersistent::AssignTo(TPersistent* dest) const {
   throw EConvertError(Format(Msg::AssignError, {ClassName(), destName}));
 }
 
+void CopyPublishedProperties(const TPersistent& source, TPersistent& dest) {
+  for (const TPropInfo* prop : dest.ClassType()->Properties()) {
+    if (prop->Type->Kind == TTypeKind::Class) {
+      auto* from = ObjectAs<TPersistent>(prop->Get(source).AsObject());
+      auto* to = ObjectAs<TPersistent>(prop->Get(dest).AsObject());
+      if (prop->IsReadOnly() && from && to) to->Assign(from);
+      else if (!prop->IsReadOnly()) prop->Set(dest, prop->Get(source));
+      continue;
+    }
+    if (!prop->IsReadOnly()) prop->Set(dest, prop->Get(source));
+  }
+}
+
 } // namespace Fmx

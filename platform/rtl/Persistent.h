@@ -22,4 +22,8 @@ protected:
   virtual void AssignTo(TPersistent* dest) const;
 };
 
+// Copies every writable published property from Source to Dest, which must be of Source's
+// class or an ancestor of it; sub-objects are assigned in turn.
+void CopyPublishedProperties(const TPersistent& source, TPersistent& dest);
+
 } // namespace Fmx

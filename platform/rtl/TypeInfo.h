@@ -34,7 +34,8 @@ struct TTypeInfo {
   const TTypeInfo* ElementType = nullptr; // Set: the enumeration of its elements
   TFloatType FloatType = TFloatType::Extended;
   const TIdentMap* Idents = nullptr;    // Integer: named constants, if any
-  TClassRef ClassType = nullptr;        // Class: the class of the referenced object
+  TClassRef (*ClassOf)() = nullptr;     // Class: the class of the referenced object, asked
+                                        // late so that a class may refer to itself
 
   // Ordinal of an enumeration value name, ignoring case; -1 when there is none.
   int EnumValue(std::string_view name) const;

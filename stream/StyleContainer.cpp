@@ -1,0 +1,176 @@
+#include "stream/StyleContainer.h"
+
+#include "platform/rtl/ClassRegistry.h"
+
+#include <cstring>
+
+namespace Fmx {
+
+namespace {
+
+bool StartsWith(std::span<const uint8_t> data, std::string_view prefix) {
+  return data.size() >= prefix.size() && std::memcmp(data.data(), prefix.data(), prefix.size()) == 0;
+}
+
+// Past any number of container signatures, without recursion.
+std::span<const uint8_t> SkipSignatures(std::span<const uint8_t> data) {
+  while (StartsWith(data, StyleContainerSignature)) data = data.subspan(StyleContainerSignature.size());
+  return data;
+}
+
+// Walks object records in stream order, looking for the description's PlatformTarget.
+class TPlatformScan {
+public:
+  explicit TPlatformScan(std::span<const uint8_t> data) : FCursor(data) {}
+
+  std::string Run() {
+    TObjectReader::ReadSignature(FCursor);
+    ScanObject(0);
+    return FFound ? FTarget : std::string();
+  }
+
+private:
+  void ScanObject(int depth) {
+    if (depth > TObjectReader::MaxDepth) FCursor.Fail();
+    if ((FCursor.PeekByte() & 0xF0) == 0xF0) {
+      uint8_t flags = FCursor.ReadByte() & 0x0F;
+      if (flags & uint8_t(TFilerFlag::ffChildPos)) SkipValue(depth);
+    }
+    bool isDescription = SameText(FCursor.ReadShortString(), "TStyleDescription");
+    FCursor.ReadShortString();
+    while (FCursor.PeekByte() != 0) {
+      std::string name = FCursor.ReadShortString();
+      if (isDescription && !FFound && SameText(name, "PlatformTarget")) {
+        FTarget = ReadStringOrSkip(depth);
+        FFound = true;
+      } else {
+        SkipValue(depth);
+      }
+    }
+    FCursor.ReadByte();
+    if (isDescription) FFound = true; // the first description decides, with or without a target
+    while (!FFound && FCursor.PeekByte() != 0) ScanObject(depth + 1);
+  }
+
+  std::string ReadStringOrSkip(int depth) {
+    uint8_t tag = FCursor.PeekByte();
+    if (tag == uint8_t(TValueType::vaString)) {
+      FCursor.ReadByte();
+      return FCursor.ReadShortString();
+    }
+    if (tag == uint8_t(TValueType::vaLString) || tag == uint8_t(TValueType::vaUTF8String)) {
+      FCursor.ReadByte();
+      auto b = FCursor.ReadLongBytes();
+      return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+    }
+    if (tag == uint8_t(TValueType::vaWString)) {
+      FCursor.ReadByte();
+      uint32_t count = FCursor.ReadUInt32();
+      if (count > FCursor.Remaining() / 2) FCursor.Fail();
+      return Utf16ToUtf8(FCursor.ReadBytes(std::size_t(count) * 2));
+    }
+    SkipValue(depth);
+    return {};
+  }
+
+  // The same value grammar as the reader's, over the bytes only.
+  void SkipValue(int depth) {
+    if (depth > TObjectReader::MaxDepth) FCursor.Fail();
+    uint8_t tag = FCursor.ReadByte();
+    switch (TValueType(tag)) {
+    case TValueType::vaNull:
+    case TValueType::vaFalse:
+    case TValueType::vaTrue:
+    case TValueType::vaNil: return;
+    case TValueType::vaList:
+      while (FCursor.PeekByte() != 0) SkipValue(depth + 1);
+      FCursor.ReadByte();
+      return;
+    case TValueType::vaInt8: FCursor.Skip(1); return;
+    case TValueType::vaInt16: FCursor.Skip(2); return;
+    case TValueType::vaInt32:
+    case TValueType::vaSingle: FCursor.Skip(4); return;
+    case TValueType::vaExtended: FCursor.Skip(10); return;
+    case TValueType::vaString:
+    case TValueType::vaIdent: FCursor.ReadShortString(); return;
+    case TValueType::vaBinary:
+    case TValueType::vaLString:
+    case TValueType::vaUTF8String: FCursor.ReadLongBytes(); return;
+    case TValueType::vaSet:
+      while (!FCursor.ReadShortString().empty()) {
+      }
+      return;
+    case TValueType::vaCollection:
+      while (FCursor.PeekByte() != 0) {
+        uint8_t t = FCursor.PeekByte();
+        if (t >= 2 && t <= 4) SkipValue(depth + 1);
+        if (FCursor.ReadByte() != uint8_t(TValueType::vaList)) FCursor.Fail();
+        while (FCursor.PeekByte() != 0) {
+          FCursor.ReadShortString();
+          SkipValue(depth + 1);
+        }
+        FCursor.ReadByte();
+      }
+      FCursor.ReadByte();
+      return;
+    case TValueType::vaCurrency:
+    case TValueType::vaDate:
+    case TValueType::vaInt64:
+    case TValueType::vaDouble: FCursor.Skip(8); return;
+    case TValueType::vaWString: {
+      uint32_t count = FCursor.ReadUInt32();
+      if (count > FCursor.Remaining() / 2) FCursor.Fail();
+      FCursor.Skip(std::size_t(count) * 2);
+      return;
+    }
+    default: FCursor.Fail();
+    }
+  }
+
+  TByteCursor FCursor;
+  std::string FTarget;
+  bool FFound = false;
+};
+
+} // namespace
+
+std::string FindStylePlatformTarget(std::span<const uint8_t> data) {
+  data = SkipSignatures(data);
+  if (!StartsWith(data, "TPF0")) return {};
+  try {
+    return TPlatformScan(data).Run();
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats) {
+  // Each container signature leads to the same procedure again; a loop, not a recursion.
+  while (true) {
+    if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
+    std::string target = FindStylePlatformTarget(data);
+    if (!target.empty() && UpperCase(target).find("[MACOS]") == std::string::npos)
+      throw EFilerError(std::string(Msg::CannotLoadStyle));
+    if (StartsWith(data, "TPF0")) break;
+    if (!StartsWith(data, StyleContainerSignature)) return nullptr;
+    data = data.subspan(StyleContainerSignature.size());
+  }
+  TObjectReader reader(data, TReadMode::Lenient);
+  std::unique_ptr<TComponent> root;
+  try {
+    root = reader.ReadComponent(nullptr);
+  } catch (const EReadError&) {
+    // Not even the root record could be read: no sheet.
+  }
+  if (stats) *stats = reader.Stats();
+  return root;
+}
+
+std::vector<uint8_t> MakeStyleContainer(std::span<const uint8_t> stream) {
+  std::vector<uint8_t> out(StyleContainerSignature.size() + stream.size());
+  std::memcpy(out.data(), StyleContainerSignature.data(), StyleContainerSignature.size());
+  if (!stream.empty()) std::memcpy(out.data() + StyleContainerSignature.size(), stream.data(), stream.size());
+  return out;
+}
+
+} // namespace Fmx
