@@ -1,0 +1,112 @@
+#include "platform/graphics/Bitmap.h"
+
+#include <spng.h>
+
+namespace Fmx {
+
+namespace {
+
+struct TSpngDeleter {
+  void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+
+bool SizeWithinLimits(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= TBitmap::MaxDimension &&
+         height <= TBitmap::MaxDimension &&
+         static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 <= TBitmap::MaxPixelBytes;
+}
+
+TSurfacePtr CreateSurface(int width, int height) {
+  TSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return s;
+}
+
+} // namespace
+
+TBitmap::TBitmap(int width, int height, float bitmapScale) : FBitmapScale(bitmapScale) {
+  if (!SizeWithinLimits(width, height)) return;
+  FSurface = CreateSurface(width, height);
+  if (FSurface) {
+    FWidth = width;
+    FHeight = height;
+  }
+}
+
+void TBitmap::Clear() {
+  FSurface.reset();
+  FWidth = FHeight = 0;
+}
+
+bool TBitmap::LoadFromPng(std::span<const uint8_t> bytes) {
+  Clear();
+  std::unique_ptr<spng_ctx, TSpngDeleter> ctx(spng_ctx_new(0));
+  if (!ctx) return false;
+  // Limits first: the header is checked against them before any pixel buffer is sized, and
+  // ancillary chunks cannot make the decoder hold more than a few megabytes.
+  if (spng_set_image_limits(ctx.get(), MaxDimension, MaxDimension) != 0) return false;
+  if (spng_set_chunk_limits(ctx.get(), size_t(8) << 20, size_t(32) << 20) != 0) return false;
+  if (spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()) != 0) return false;
+
+  spng_ihdr ihdr{};
+  if (spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
+  if (!SizeWithinLimits(ihdr.width, ihdr.height)) return false;
+
+  size_t size = 0;
+  if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size) != 0) return false;
+  if (size != size_t(ihdr.width) * ihdr.height * 4) return false;
+  std::vector<uint8_t> rgba(size);
+  if (spng_decode_image(ctx.get(), rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+    return false;
+
+  const int width = static_cast<int>(ihdr.width), height = static_cast<int>(ihdr.height);
+  TSurfacePtr surface = CreateSurface(width, height);
+  if (!surface) return false;
+  uint8_t* dst = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  const uint8_t* src = rgba.data();
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x, src += 4) {
+      uint32_t a = src[3];
+      // Premultiply with rounding: c·a/255 exactly for every 8-bit c and a.
+      auto mul = [a](uint32_t c) {
+        uint32_t t = c * a + 128;
+        return (t + (t >> 8)) >> 8;
+      };
+      row[x] = a << 24 | mul(src[0]) << 16 | mul(src[1]) << 8 | mul(src[2]);
+    }
+  }
+  cairo_surface_mark_dirty(surface.get());
+  FSurface = std::move(surface);
+  FWidth = width;
+  FHeight = height;
+  return true;
+}
+
+TBitmap TBitmap::FromPng(std::span<const uint8_t> bytes, float bitmapScale) {
+  TBitmap b;
+  b.LoadFromPng(bytes);
+  b.FBitmapScale = bitmapScale;
+  return b;
+}
+
+bool TBitmap::SaveToPngFile(const std::string& fileName) const {
+  if (!FSurface) return false;
+  return cairo_surface_write_to_png(FSurface.get(), fileName.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+TAlphaColor TBitmap::Pixel(int x, int y) const {
+  if (!FSurface || x < 0 || y < 0 || x >= FWidth || y >= FHeight) return 0;
+  cairo_surface_flush(FSurface.get());
+  const uint8_t* data = cairo_image_surface_get_data(FSurface.get());
+  const int stride = cairo_image_surface_get_stride(FSurface.get());
+  uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+  uint32_t a = p >> 24;
+  if (a == 0) return 0;
+  auto unmul = [a](uint32_t c) { return static_cast<uint8_t>((c * 255 + a / 2) / a); };
+  return MakeAlphaColor(static_cast<uint8_t>(a), unmul((p >> 16) & 0xFF), unmul((p >> 8) & 0xFF),
+                        unmul(p & 0xFF));
+}
+
+} // namespace Fmx

@@ -1,0 +1,455 @@
+#include "platform/graphics/Canvas.h"
+
+#include "platform/graphics/TextLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace Fmx {
+
+namespace {
+
+constexpr double Deg90 = std::numbers::pi / 2;
+
+TRectF Normalized(const TRectF& r) {
+  return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+          std::max(r.Top, r.Bottom)};
+}
+
+cairo_matrix_t ToCairo(const TMatrix& m) {
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, m.M11, m.M12, m.M21, m.M22, m.M31, m.M32);
+  return c;
+}
+
+// One corner of a rectangle's outline, walked clockwise: the corner point C, where the curve
+// starts (S) and ends (E), and the direction of the start on a circle about the curve's centre.
+struct TCornerGeometry {
+  TPointF C, S, E;
+  double StartAngle;
+};
+
+// The corners in clockwise order, from the top right; each one's radii are 0 when it is square.
+std::array<TCornerGeometry, 4> CornersOf(const TRectF& r, float xRadius, float yRadius,
+                                         TCorners corners) {
+  float xr = std::clamp(xRadius, 0.0f, r.Width() / 2);
+  float yr = std::clamp(yRadius, 0.0f, r.Height() / 2);
+  if (xr <= 0 || yr <= 0) xr = yr = 0;
+  auto rx = [&](TCorner c) { return corners.Contains(c) ? xr : 0.0f; };
+  auto ry = [&](TCorner c) { return corners.Contains(c) ? yr : 0.0f; };
+  const float L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
+  return {{
+      {{R, T}, {R - rx(TCorner::TopRight), T}, {R, T + ry(TCorner::TopRight)}, -Deg90},
+      {{R, B}, {R, B - ry(TCorner::BottomRight)}, {R - rx(TCorner::BottomRight), B}, 0},
+      {{L, B}, {L + rx(TCorner::BottomLeft), B}, {L, B - ry(TCorner::BottomLeft)}, Deg90},
+      {{L, T}, {L, T + ry(TCorner::TopLeft)}, {L + rx(TCorner::TopLeft), T}, 2 * Deg90},
+  }};
+}
+
+void EllipticArc(cairo_t* cr, TPointF centre, double rx, double ry, double a0, double a1,
+                 bool negative) {
+  cairo_save(cr);
+  cairo_translate(cr, centre.X, centre.Y);
+  cairo_scale(cr, rx, ry);
+  if (negative) cairo_arc_negative(cr, 0, 0, 1, a0, a1);
+  else cairo_arc(cr, 0, 0, 1, a0, a1);
+  cairo_restore(cr);
+}
+
+// Continues the current path from the corner's S to its E in the shape of CornerType.
+void AddCorner(cairo_t* cr, const TCornerGeometry& c, TCornerType cornerType) {
+  const double rx = std::abs(c.E.X - c.S.X), ry = std::abs(c.E.Y - c.S.Y);
+  cairo_line_to(cr, c.S.X, c.S.Y);
+  if (rx <= 0 || ry <= 0) return;
+  const TPointF inner = c.S + c.E - c.C;
+  switch (cornerType) {
+  case TCornerType::Round:
+    EllipticArc(cr, inner, rx, ry, c.StartAngle, c.StartAngle + Deg90, false);
+    break;
+  case TCornerType::InnerRound:
+    EllipticArc(cr, c.C, rx, ry, c.StartAngle + 3 * Deg90, c.StartAngle + 2 * Deg90, true);
+    break;
+  case TCornerType::InnerLine:
+    cairo_line_to(cr, inner.X, inner.Y);
+    break;
+  case TCornerType::Bevel:
+    break;
+  }
+  cairo_line_to(cr, c.E.X, c.E.Y);
+}
+
+void AddRectPath(cairo_t* cr, const TRectF& rect, float xRadius, float yRadius, TCorners corners,
+                 TCornerType cornerType) {
+  auto cs = CornersOf(rect, xRadius, yRadius, corners);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, cs[3].E.X, cs[3].E.Y);
+  for (const TCornerGeometry& c : cs) AddCorner(cr, c, cornerType);
+  cairo_close_path(cr);
+}
+
+// The edges in Sides as open runs of the outline. Edge i runs from corner i-1 to corner i
+// (edges Top, Right, Bottom, Left; corners TopRight, BottomRight, BottomLeft, TopLeft); a corner
+// between two drawn edges is drawn, an edge that ends at an undrawn corner goes to its point.
+void AddSidesPath(cairo_t* cr, const TRectF& rect, float xRadius, float yRadius,
+                  TCorners corners, TSides sides, TCornerType cornerType) {
+  auto cs = CornersOf(rect, xRadius, yRadius, corners);
+  const bool edge[4] = {sides.Contains(TSide::Top), sides.Contains(TSide::Right),
+                        sides.Contains(TSide::Bottom), sides.Contains(TSide::Left)};
+  if (edge[0] && edge[1] && edge[2] && edge[3]) {
+    AddRectPath(cr, rect, xRadius, yRadius, corners, cornerType);
+    return;
+  }
+  int first = 0;
+  while (edge[(first + 3) % 4]) ++first; // an edge with no drawn edge before it
+  bool open = false;
+  for (int k = 0; k < 4; ++k) {
+    int i = (first + k) % 4;
+    if (!edge[i]) {
+      open = false;
+      continue;
+    }
+    const TCornerGeometry& prev = cs[(i + 3) % 4];
+    const TCornerGeometry& next = cs[i];
+    if (!open) {
+      cairo_move_to(cr, prev.C.X, prev.C.Y);
+      open = true;
+    }
+    if (edge[(i + 1) % 4]) AddCorner(cr, next, cornerType);
+    else cairo_line_to(cr, next.C.X, next.C.Y);
+  }
+}
+
+void AddEllipsePath(cairo_t* cr, const TRectF& rect) {
+  TRectF r = Normalized(rect);
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  cairo_new_sub_path(cr);
+  EllipticArc(cr, r.CenterPoint(), r.Width() / 2, r.Height() / 2, 0, 4 * Deg90, false);
+  cairo_close_path(cr);
+}
+
+void AddPath(cairo_t* cr, const TPathData& path) {
+  const auto& pts = path.Points();
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const TPointF p = pts[i].Point;
+    switch (pts[i].Kind) {
+    case TPathPointKind::MoveTo: cairo_move_to(cr, p.X, p.Y); break;
+    case TPathPointKind::LineTo:
+      if (cairo_has_current_point(cr)) cairo_line_to(cr, p.X, p.Y);
+      else cairo_move_to(cr, p.X, p.Y);
+      break;
+    case TPathPointKind::CurveTo:
+      if (i + 2 < pts.size() && pts[i + 1].Kind == TPathPointKind::CurveTo &&
+          pts[i + 2].Kind == TPathPointKind::CurveTo) {
+        if (!cairo_has_current_point(cr)) cairo_move_to(cr, p.X, p.Y);
+        cairo_curve_to(cr, p.X, p.Y, pts[i + 1].Point.X, pts[i + 1].Point.Y, pts[i + 2].Point.X,
+                       pts[i + 2].Point.Y);
+      }
+      i += 2; // an incomplete curve at the end is dropped
+      break;
+    case TPathPointKind::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+void SetSourceColor(cairo_t* cr, TAlphaColor c, float opacity) {
+  cairo_set_source_rgba(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0,
+                        AlphaOf(c) / 255.0 * opacity);
+}
+
+bool IsNearInteger(double v) { return std::abs(v - std::round(v)) < 1e-4; }
+
+} // namespace
+
+TCanvas::TCanvas(TBitmap& target)
+    : FTarget(&target), FWidth(target.Width() / target.BitmapScale()),
+      FHeight(target.Height() / target.BitmapScale()), FScale(target.BitmapScale()),
+      FFill(std::make_unique<TBrush>(TBrushKind::Solid, TAlphaColors::White)),
+      FStroke(std::make_unique<TStrokeBrush>(TBrushKind::Solid, TAlphaColors::Black)) {
+  cairo_surface_t* surface = target.Surface();
+  if (!surface) surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  else cairo_surface_reference(surface);
+  FContext = cairo_create(surface);
+  cairo_surface_destroy(surface); // the context holds its own reference
+  cairo_scale(FContext, FScale, FScale);
+}
+
+TCanvas::TCanvas(cairo_t* context, float width, float height, float scale,
+                 TCanvasOrientation orientation)
+    : FContext(cairo_reference(context)), FWidth(width), FHeight(height), FScale(scale),
+      FOrientation(orientation),
+      FFill(std::make_unique<TBrush>(TBrushKind::Solid, TAlphaColors::White)),
+      FStroke(std::make_unique<TStrokeBrush>(TBrushKind::Solid, TAlphaColors::Black)) {}
+
+TCanvas::~TCanvas() {
+  while (FSceneCount > 0) EndScene();
+  cairo_destroy(FContext);
+}
+
+bool TCanvas::BeginScene() {
+  if (cairo_status(FContext) != CAIRO_STATUS_SUCCESS) return false;
+  if (FTarget && FTarget->IsEmpty()) return false;
+  if (FSceneCount++ > 0) return true;
+  cairo_save(FContext);
+  if (FOrientation == TCanvasOrientation::FlipY) cairo_scale(FContext, 1, -1);
+  cairo_get_matrix(FContext, &FBaseMatrix);
+  FMatrix = TMatrix::Identity();
+  FOpacity = 1;
+  cairo_new_path(FContext);
+  return true;
+}
+
+void TCanvas::EndScene() {
+  if (FSceneCount == 0 || --FSceneCount > 0) return;
+  FSaved.clear();
+  cairo_restore(FContext);
+  cairo_surface_flush(cairo_get_target(FContext));
+}
+
+void TCanvas::Clear(TAlphaColor color) { ClearRect({0, 0, FWidth, FHeight}, color); }
+
+void TCanvas::ClearRect(const TRectF& rect, TAlphaColor color) {
+  if (!InScene()) return;
+  cairo_save(FContext);
+  cairo_set_matrix(FContext, &FBaseMatrix);
+  cairo_set_operator(FContext, CAIRO_OPERATOR_SOURCE);
+  SetSourceColor(FContext, color, 1);
+  TRectF r = Normalized(rect);
+  cairo_rectangle(FContext, r.Left, r.Top, r.Width(), r.Height());
+  cairo_fill(FContext);
+  cairo_restore(FContext);
+}
+
+void TCanvas::SetMatrix(const TMatrix& m) {
+  FMatrix = m;
+  if (!InScene()) return;
+  cairo_matrix_t local = ToCairo(m), full;
+  cairo_matrix_multiply(&full, &local, &FBaseMatrix);
+  cairo_set_matrix(FContext, &full);
+}
+
+void TCanvas::IntersectClipRect(const TRectF& rect) {
+  if (!InScene()) return;
+  TRectF r = Normalized(rect);
+  cairo_new_path(FContext);
+  cairo_rectangle(FContext, r.Left, r.Top, r.Width(), r.Height());
+  cairo_clip(FContext);
+}
+
+void TCanvas::IntersectClipPath(const TPathData& path) {
+  if (!InScene()) return;
+  cairo_new_path(FContext);
+  AddPath(FContext, path);
+  cairo_set_fill_rule(FContext, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(FContext);
+  cairo_set_fill_rule(FContext, CAIRO_FILL_RULE_WINDING);
+}
+
+void TCanvas::SaveState() {
+  cairo_save(FContext);
+  TSavedState s{FMatrix, FOpacity, std::make_unique<TBrush>(), std::make_unique<TStrokeBrush>()};
+  s.Fill->Assign(FFill.get());
+  s.Stroke->Assign(FStroke.get());
+  FSaved.push_back(std::move(s));
+}
+
+void TCanvas::RestoreState() {
+  if (FSaved.empty()) return; // the scene ended inside the guard; EndScene restored Cairo
+  TSavedState& s = FSaved.back();
+  FMatrix = s.Matrix;
+  FOpacity = s.Opacity;
+  FFill->Assign(s.Fill.get());
+  FStroke->Assign(s.Stroke.get());
+  FSaved.pop_back();
+  cairo_restore(FContext);
+}
+
+bool TCanvas::SetSource(const TBrush& brush, const TRectF& bounds, float opacity) {
+  const float alpha = opacity * FOpacity;
+  if (alpha <= 0 || !brush.IsVisible()) return false;
+  if (brush.Kind() == TBrushKind::Solid) {
+    SetSourceColor(FContext, brush.Color(), alpha);
+    return true;
+  }
+  const TGradient& g = *brush.Gradient();
+  cairo_pattern_t* pattern;
+  if (g.Style() == TGradientStyle::Radial) {
+    TPointF c = bounds.CenterPoint();
+    pattern = cairo_pattern_create_radial(c.X, c.Y, 0, c.X, c.Y,
+                                          std::max(bounds.Width(), bounds.Height()) / 2);
+  } else {
+    auto at = [&](TPointF p) {
+      return TPointF{bounds.Left + p.X * bounds.Width(), bounds.Top + p.Y * bounds.Height()};
+    };
+    TPointF a = at(g.StartPosition()), b = at(g.StopPosition());
+    pattern = cairo_pattern_create_linear(a.X, a.Y, b.X, b.Y);
+  }
+  for (int i = 0; i < g.Points()->Count(); ++i) {
+    const TGradientPoint* p = g.Points()->Points(i);
+    TAlphaColor c = p->Color();
+    cairo_pattern_add_color_stop_rgba(pattern, p->Offset(), RedOf(c) / 255.0, GreenOf(c) / 255.0,
+                                      BlueOf(c) / 255.0, AlphaOf(c) / 255.0 * alpha);
+  }
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_source(FContext, pattern);
+  cairo_pattern_destroy(pattern);
+  return true;
+}
+
+void TCanvas::ApplyStrokeStyle() {
+  cairo_set_line_width(FContext, FStroke->Thickness());
+  cairo_set_line_cap(FContext,
+                     FStroke->Cap() == TStrokeCap::Round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  static constexpr cairo_line_join_t Joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
+                                                CAIRO_LINE_JOIN_BEVEL};
+  cairo_set_line_join(FContext, Joins[static_cast<int>(FStroke->Join())]);
+}
+
+void TCanvas::FillCurrentPath(const TRectF& bounds, float opacity) {
+  if (SetSource(*FFill, bounds, opacity)) cairo_fill(FContext);
+  cairo_new_path(FContext);
+}
+
+void TCanvas::StrokeCurrentPath(const TRectF& bounds, float opacity) {
+  if (FStroke->Thickness() > 0 && SetSource(*FStroke, bounds, opacity)) {
+    ApplyStrokeStyle();
+    cairo_stroke(FContext);
+  }
+  cairo_new_path(FContext);
+}
+
+void TCanvas::FillRect(const TRectF& rect, float xRadius, float yRadius, TCorners corners,
+                       float opacity, TCornerType cornerType) {
+  if (!InScene()) return;
+  TRectF r = Normalized(rect);
+  AddRectPath(FContext, r, xRadius, yRadius, corners, cornerType);
+  FillCurrentPath(r, opacity);
+}
+
+void TCanvas::DrawRect(const TRectF& rect, float xRadius, float yRadius, TCorners corners,
+                       float opacity, TCornerType cornerType) {
+  if (!InScene()) return;
+  TRectF r = Normalized(rect);
+  AddRectPath(FContext, r, xRadius, yRadius, corners, cornerType);
+  StrokeCurrentPath(r, opacity);
+}
+
+void TCanvas::DrawRectSides(const TRectF& rect, float xRadius, float yRadius, TCorners corners,
+                            float opacity, TSides sides, TCornerType cornerType) {
+  if (!InScene()) return;
+  TRectF r = Normalized(rect);
+  AddSidesPath(FContext, r, xRadius, yRadius, corners, sides, cornerType);
+  StrokeCurrentPath(r, opacity);
+}
+
+void TCanvas::FillEllipse(const TRectF& rect, float opacity) {
+  if (!InScene()) return;
+  AddEllipsePath(FContext, rect);
+  FillCurrentPath(Normalized(rect), opacity);
+}
+
+void TCanvas::DrawEllipse(const TRectF& rect, float opacity) {
+  if (!InScene()) return;
+  AddEllipsePath(FContext, rect);
+  StrokeCurrentPath(Normalized(rect), opacity);
+}
+
+void TCanvas::DrawLine(TPointF from, TPointF to, float opacity) {
+  if (!InScene()) return;
+  cairo_move_to(FContext, from.X, from.Y);
+  cairo_line_to(FContext, to.X, to.Y);
+  StrokeCurrentPath(Normalized({from.X, from.Y, to.X, to.Y}), opacity);
+}
+
+void TCanvas::FillPath(const TPathData& path, float opacity) {
+  if (!InScene()) return;
+  AddPath(FContext, path);
+  cairo_set_fill_rule(FContext, CAIRO_FILL_RULE_EVEN_ODD);
+  FillCurrentPath(path.GetBounds(), opacity);
+  cairo_set_fill_rule(FContext, CAIRO_FILL_RULE_WINDING);
+}
+
+void TCanvas::DrawPath(const TPathData& path, float opacity) {
+  if (!InScene()) return;
+  AddPath(FContext, path);
+  StrokeCurrentPath(path.GetBounds(), opacity);
+}
+
+void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
+                         float opacity, TBitmapBlending blending) {
+  const float alpha = opacity * FOpacity;
+  if (!InScene() || bitmap.IsEmpty() || alpha <= 0) return;
+  const TRectF s = TRectF::Intersect(Normalized(src), {0, 0, float(bitmap.Width()), float(bitmap.Height())});
+  const TRectF d = Normalized(dst);
+  if (s.IsEmpty() || d.IsEmpty()) return;
+
+  // A region on whole pixels is drawn from a sub-surface, so that filtering at its edges
+  // repeats its own border pixels instead of reaching into its neighbours in the atlas.
+  cairo_surface_t* source = bitmap.Surface();
+  TSurfacePtr region;
+  double ox = s.Left, oy = s.Top;
+  if (IsNearInteger(s.Left) && IsNearInteger(s.Top) && IsNearInteger(s.Right) &&
+      IsNearInteger(s.Bottom)) {
+    region.reset(cairo_surface_create_for_rectangle(source, std::round(s.Left), std::round(s.Top),
+                                                    std::round(s.Width()), std::round(s.Height())));
+    source = region.get();
+    ox = oy = 0;
+  }
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+  cairo_matrix_t toPattern; // unit space -> bitmap pixels
+  cairo_matrix_init_translate(&toPattern, ox, oy);
+  cairo_matrix_scale(&toPattern, s.Width() / d.Width(), s.Height() / d.Height());
+  cairo_matrix_translate(&toPattern, -d.Left, -d.Top);
+  cairo_pattern_set_matrix(pattern, &toPattern);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+
+  // Device pixels -> bitmap pixels: a pure whole-pixel shift is a plain copy.
+  cairo_matrix_t device, deviceToPattern;
+  cairo_get_matrix(FContext, &device);
+  cairo_matrix_invert(&device);
+  cairo_matrix_multiply(&deviceToPattern, &device, &toPattern);
+  const bool oneToOne = std::abs(deviceToPattern.xx - 1) < 1e-6 && std::abs(deviceToPattern.yy - 1) < 1e-6 &&
+                        std::abs(deviceToPattern.xy) < 1e-6 && std::abs(deviceToPattern.yx) < 1e-6 &&
+                        IsNearInteger(deviceToPattern.x0) && IsNearInteger(deviceToPattern.y0);
+  cairo_pattern_set_filter(pattern, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+
+  cairo_save(FContext);
+  if (alpha >= 1 && blending == TBitmapBlending::OpaqueCopy)
+    cairo_set_operator(FContext, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source(FContext, pattern);
+  cairo_new_path(FContext);
+  cairo_rectangle(FContext, d.Left, d.Top, d.Width(), d.Height());
+  if (alpha >= 1) {
+    cairo_fill(FContext);
+  } else {
+    cairo_clip(FContext);
+    cairo_paint_with_alpha(FContext, alpha);
+  }
+  cairo_restore(FContext);
+  cairo_pattern_destroy(pattern);
+}
+
+void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextSettings& settings,
+                       float opacity) {
+  const float alpha = opacity * FOpacity;
+  if (!InScene() || text.empty() || alpha <= 0) return;
+  TTextLayout layout(text, settings, rect.Size());
+  cairo_save(FContext);
+  SetSourceColor(FContext, settings.FontColor(), alpha);
+  layout.Draw(FContext, rect);
+  cairo_restore(FContext);
+  cairo_new_path(FContext);
+}
+
+TSizeF TCanvas::MeasureText(const std::string& text, const TTextSettings& settings, TSizeF maxSize) {
+  return TTextLayout(text, settings, maxSize).TextSize();
+}
+
+bool TCanvas::SaveToPngFile(const std::string& fileName) const {
+  cairo_surface_t* target = cairo_get_target(FContext);
+  cairo_surface_flush(target);
+  return cairo_surface_write_to_png(target, fileName.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace Fmx

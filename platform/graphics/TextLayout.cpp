@@ -1,0 +1,177 @@
+#include "platform/graphics/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <optional>
+#include <vector>
+
+namespace Fmx {
+
+namespace {
+
+const char* const Ellipsis = "\u2026";
+
+PangoWeight PangoWeightOf(TFontWeight w) {
+  static constexpr PangoWeight Weights[] = {
+      PANGO_WEIGHT_THIN,     PANGO_WEIGHT_ULTRALIGHT, PANGO_WEIGHT_LIGHT, PANGO_WEIGHT_SEMILIGHT,
+      PANGO_WEIGHT_NORMAL,   PANGO_WEIGHT_MEDIUM,     PANGO_WEIGHT_SEMIBOLD, PANGO_WEIGHT_BOLD,
+      PANGO_WEIGHT_ULTRABOLD, PANGO_WEIGHT_HEAVY,     PANGO_WEIGHT_ULTRAHEAVY};
+  return Weights[static_cast<int>(w)];
+}
+
+PangoStyle PangoStyleOf(TFontSlant s) {
+  switch (s) {
+  case TFontSlant::Italic: return PANGO_STYLE_ITALIC;
+  case TFontSlant::Oblique: return PANGO_STYLE_OBLIQUE;
+  default: return PANGO_STYLE_NORMAL;
+  }
+}
+
+PangoContext* CreateContext() {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  return context;
+}
+
+float Fraction(TTextAlign align) {
+  switch (align) {
+  case TTextAlign::Leading: return 0.0f;
+  case TTextAlign::Center: return 0.5f;
+  default: return 1.0f;
+  }
+}
+
+} // namespace
+
+TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings, TSizeF maxSize)
+    : FHorzAlign(settings.HorzAlign()), FVertAlign(settings.VertAlign()) {
+  FContext = CreateContext();
+  FLayout = pango_layout_new(FContext);
+
+  const TFont& font = *settings.Font();
+  PangoFontDescription* desc = pango_font_description_new();
+  std::string families = font.Family().empty() ? TFont::DefaultFamily : font.Family();
+  families += ",";
+  families += TFont::FallbackFamily;
+  pango_font_description_set_family(desc, families.c_str());
+  pango_font_description_set_absolute_size(desc, font.Size() * PANGO_SCALE);
+  pango_font_description_set_weight(desc, PangoWeightOf(font.StyleExt().Weight));
+  pango_font_description_set_style(desc, PangoStyleOf(font.StyleExt().Slant));
+  pango_font_description_set_stretch(desc, static_cast<PangoStretch>(font.StyleExt().Stretch));
+  pango_layout_set_font_description(FLayout, desc);
+  pango_font_description_free(desc);
+
+  if (font.StyleExt().Underline || font.StyleExt().StrikeOut) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (font.StyleExt().Underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.StyleExt().StrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(FLayout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+
+  const TTextTrimming trimming = settings.Trimming();
+  if (settings.WordWrap() && maxSize.Width > 0) {
+    FFixedWidth = true;
+    pango_layout_set_width(FLayout, static_cast<int>(maxSize.Width * PANGO_SCALE));
+    pango_layout_set_wrap(FLayout, PANGO_WRAP_WORD_CHAR);
+    static constexpr PangoAlignment Alignments[] = {PANGO_ALIGN_CENTER, PANGO_ALIGN_LEFT,
+                                                    PANGO_ALIGN_RIGHT};
+    pango_layout_set_alignment(FLayout, Alignments[static_cast<int>(FHorzAlign)]);
+    if (trimming != TTextTrimming::None && maxSize.Height > 0) {
+      pango_layout_set_height(FLayout, static_cast<int>(maxSize.Height * PANGO_SCALE));
+      pango_layout_set_ellipsize(FLayout, PANGO_ELLIPSIZE_END);
+    }
+    FDisplayText = text;
+    pango_layout_set_text(FLayout, text.c_str(), static_cast<int>(text.size()));
+    return;
+  }
+
+  FDisplayText = text;
+  pango_layout_set_text(FLayout, text.c_str(), static_cast<int>(text.size()));
+  if (trimming != TTextTrimming::None && TextSize().Width > maxSize.Width)
+    TrimToWidth(text, maxSize.Width, trimming);
+}
+
+TTextLayout::~TTextLayout() {
+  if (FLayout) g_object_unref(FLayout);
+  if (FContext) g_object_unref(FContext);
+}
+
+float TTextLayout::WidthOf(const std::string& text) const {
+  pango_layout_set_text(FLayout, text.c_str(), static_cast<int>(text.size()));
+  PangoRectangle logical;
+  pango_layout_get_extents(FLayout, nullptr, &logical);
+  return static_cast<float>(logical.width) / PANGO_SCALE;
+}
+
+// Keeps the longest prefix that ends at an allowed boundary and still fits with the ellipsis.
+// Word trimming cuts before the white space that follows a word; a text whose first word does
+// not fit is cut at a character boundary instead.
+void TTextLayout::TrimToWidth(const std::string& text, float maxWidth, TTextTrimming trimming) {
+  int attrCount = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(FLayout, &attrCount);
+  std::vector<size_t> charCuts, wordCuts; // byte offsets, ascending
+  const char* begin = text.c_str();
+  const char* p = begin;
+  for (int i = 0; i < attrCount && *p; ++i, p = g_utf8_next_char(p)) {
+    if (i == 0) continue;
+    if (attrs[i].is_cursor_position) charCuts.push_back(static_cast<size_t>(p - begin));
+    if (attrs[i].is_white && !attrs[i - 1].is_white) wordCuts.push_back(static_cast<size_t>(p - begin));
+  }
+
+  auto fits = [&](size_t cut) { return WidthOf(text.substr(0, cut) + Ellipsis) <= maxWidth; };
+  // Widths grow with the prefix, so the last fitting cut is found by bisection.
+  auto longest = [&](const std::vector<size_t>& cuts) -> std::optional<size_t> {
+    size_t lo = 0, hi = cuts.size(); // answer in [lo, hi): cuts[0..lo) fit
+    while (lo < hi) {
+      size_t mid = (lo + hi) / 2;
+      if (fits(cuts[mid])) lo = mid + 1;
+      else hi = mid;
+    }
+    if (lo == 0) return std::nullopt;
+    return cuts[lo - 1];
+  };
+
+  std::optional<size_t> cut;
+  if (trimming == TTextTrimming::Word) cut = longest(wordCuts);
+  if (!cut) cut = longest(charCuts);
+  FDisplayText = (cut ? text.substr(0, *cut) : std::string()) + Ellipsis;
+  pango_layout_set_text(FLayout, FDisplayText.c_str(), static_cast<int>(FDisplayText.size()));
+}
+
+TSizeF TTextLayout::TextSize() const {
+  PangoRectangle logical;
+  pango_layout_get_extents(FLayout, nullptr, &logical);
+  return {static_cast<float>(logical.width) / PANGO_SCALE,
+          static_cast<float>(logical.height) / PANGO_SCALE};
+}
+
+TRectF TTextLayout::TextRect(const TRectF& rect) const {
+  PangoRectangle logical;
+  pango_layout_get_extents(FLayout, nullptr, &logical);
+  float w = static_cast<float>(logical.width) / PANGO_SCALE;
+  float h = static_cast<float>(logical.height) / PANGO_SCALE;
+  float x = FFixedWidth ? rect.Left + static_cast<float>(logical.x) / PANGO_SCALE
+                        : rect.Left + (rect.Width() - w) * Fraction(FHorzAlign);
+  float y = rect.Top + (rect.Height() - h) * Fraction(FVertAlign);
+  return {x, y, x + w, y + h};
+}
+
+void TTextLayout::Draw(cairo_t* context, const TRectF& rect) const {
+  PangoRectangle logical;
+  pango_layout_get_extents(FLayout, nullptr, &logical);
+  TRectF box = TextRect(rect);
+  // The layout's own origin lies Logical.x/y before its logical box.
+  cairo_move_to(context, box.Left - static_cast<double>(logical.x) / PANGO_SCALE,
+                box.Top - static_cast<double>(logical.y) / PANGO_SCALE);
+  pango_cairo_update_layout(context, FLayout);
+  pango_cairo_show_layout(context, FLayout);
+}
+
+} // namespace Fmx

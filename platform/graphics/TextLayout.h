@@ -1,0 +1,53 @@
+#pragma once
+// One piece of text laid out by Pango for a rectangle of a given size: the font resolved
+// through fontconfig, wrapped and trimmed as the settings ask, and placed by the alignments.
+//
+// Layout is independent of the surface and its scale: font sizes are absolute (logical units),
+// hinting is off and glyph positions are not rounded, so the same text measures the same at 1x
+// and 2x, and pictures of text are the same from run to run (grey antialiasing, no hinting).
+
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/TextSettings.h"
+
+#include <cairo.h>
+
+#include <string>
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoContext PangoContext;
+
+namespace Fmx {
+
+class TTextLayout {
+public:
+  // Lays out Text for a rectangle of MaxSize. With WordWrap the text breaks into lines of at
+  // most MaxSize.Width; without it, one line per paragraph. Trimming cuts what does not fit at
+  // a character or word boundary and ends it with an ellipsis (…): a single line by width, a
+  // wrapped text at the last line that fits MaxSize.Height.
+  TTextLayout(const std::string& text, const TTextSettings& settings, TSizeF maxSize);
+  ~TTextLayout();
+  TTextLayout(const TTextLayout&) = delete;
+  TTextLayout& operator=(const TTextLayout&) = delete;
+
+  // The text as it is shown: the input, or its trimmed prefix with the ellipsis.
+  const std::string& DisplayText() const { return FDisplayText; }
+  // Size of the laid-out text (its logical extents: advance widths and line heights).
+  TSizeF TextSize() const;
+  // Where the text lands when drawn into Rect: its logical box after alignment.
+  TRectF TextRect(const TRectF& rect) const;
+  // Draws the text into Rect with the source already set on Context.
+  void Draw(cairo_t* context, const TRectF& rect) const;
+
+private:
+  float WidthOf(const std::string& text) const;
+  void TrimToWidth(const std::string& text, float maxWidth, TTextTrimming trimming);
+
+  PangoContext* FContext = nullptr; // owned
+  PangoLayout* FLayout = nullptr;   // owned
+  std::string FDisplayText;
+  TTextAlign FHorzAlign;
+  TTextAlign FVertAlign;
+  bool FFixedWidth = false; // Pango aligns the lines inside the layout width itself
+};
+
+} // namespace Fmx
