@@ -44,3 +44,17 @@ function(kivra_fuzzer name)
   target_link_libraries(${name} PRIVATE kivra_options ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
+
+# kivra_embed_resource(TARGET NAME name FILE path): links the bytes of FILE into TARGET as the
+# resource NAME. FILE may be the output of another build step.
+function(kivra_embed_resource target)
+  cmake_parse_arguments(ARG "" "NAME;FILE" "" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${ARG_NAME}" id)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/resources/${target}_${id}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DIN=${ARG_FILE} -DOUT=${out} -DNAME=${ARG_NAME}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake
+    DEPENDS ${ARG_FILE} ${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake
+    COMMENT "Embedding ${ARG_NAME}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -170,8 +170,15 @@ void TObjectReader::ReadRootComponent(TComponent& root) {
 }
 
 std::unique_ptr<TComponent> TObjectReader::ReadComponent(TComponent* owner) {
-  ReadSignature(FCursor);
-  THeader header = ReadHeader();
+  THeader header;
+  try {
+    ReadSignature(FCursor);
+    header = ReadHeader();
+  } catch (const EReadError&) {
+    if (FMode == TReadMode::Strict) throw;
+    FStats.BrokenOff = true;
+    return nullptr;
+  }
   TClassRef cls = GetClass(header.ClassName);
   std::unique_ptr<TObject> obj = cls && cls->CanCreate() ? cls->CreateInstance(owner) : nullptr;
   if (!ObjectAs<TComponent>(obj.get())) {
@@ -198,7 +205,8 @@ std::unique_ptr<TComponent> TObjectReader::ReadComponent(TComponent* owner) {
 
 void TObjectReader::Finish() {
   for (const TFixup& f : FFixups) {
-    TComponent* target = FRoot ? FRoot->FindComponent(f.Name) : nullptr;
+    TComponent* target = nullptr;
+    if (FRoot) target = SameText(FRoot->Name(), f.Name) ? FRoot : FRoot->FindComponent(f.Name);
     if (!target) target = FindGlobalComponent(f.Name);
     if (target) f.Prop->Set(*f.Instance, TValue::Object(target));
   }

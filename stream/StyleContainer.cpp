@@ -145,15 +145,16 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data) {
 }
 
 std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats) {
+  if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
+  // The scan looks through any leading signatures, so one scan serves every round below.
+  std::string target = FindStylePlatformTarget(data);
+  if (!target.empty() && UpperCase(target).find("[MACOS]") == std::string::npos)
+    throw EFilerError(std::string(Msg::CannotLoadStyle));
   // Each container signature leads to the same procedure again; a loop, not a recursion.
-  while (true) {
-    if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
-    std::string target = FindStylePlatformTarget(data);
-    if (!target.empty() && UpperCase(target).find("[MACOS]") == std::string::npos)
-      throw EFilerError(std::string(Msg::CannotLoadStyle));
-    if (StartsWith(data, "TPF0")) break;
+  while (!StartsWith(data, "TPF0")) {
     if (!StartsWith(data, StyleContainerSignature)) return nullptr;
     data = data.subspan(StyleContainerSignature.size());
+    if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
   }
   TObjectReader reader(data, TReadMode::Lenient);
   std::unique_ptr<TComponent> root;

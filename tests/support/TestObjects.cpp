@@ -29,7 +29,7 @@ FMX_IMPLEMENT_CLASS(TTestNode,
   .Field("Cursor", TypeInfoCursor(), &TTestNode::FCursor, 0)
   .Field("OnClick", TypeInfoMethod(), &TTestNode::FOnClick, std::string())
   .Object("Margins", &TTestNode::Margins)
-  .Object("Items", &TTestNode::Items)
+  .Object("Items", &TTestNode::Items).Stored(&TTestNode::HasItems)
   .Object("Lines", &TTestNode::Lines)
   .Object("Blob", &TTestNode::Blob)
   .Reference("Buddy", &TTestNode::Buddy, &TTestNode::SetBuddy)

@@ -75,6 +75,7 @@ public:
   TTestNode* Buddy() const { return FBuddy; }
   void SetBuddy(TTestNode* v) { FBuddy = v; }
   int32_t Fixed() const { return 7; }
+  bool HasItems() const { return FItems->Count() > 0; }
 
   // Children, in order, held by this node.
   const std::vector<std::unique_ptr<TComponent>>& Children() const { return FChildren; }

@@ -1,0 +1,96 @@
+#include "platform/rtl/SysUtils.h"
+#include "stream/ObjectWriter.h"
+#include "stream/StyleContainer.h"
+#include "tests/stream/StreamBytes.h"
+#include "tests/support/TestObjects.h"
+
+#include <gtest/gtest.h>
+
+namespace Fmx {
+namespace {
+
+// A description class of the tests' own, under the name the scan looks for.
+class TStyleDescription : public TComponent {
+  FMX_CLASS(TStyleDescription, TComponent)
+public:
+  using TComponent::TComponent;
+  std::string FPlatformTarget;
+};
+
+} // namespace
+} // namespace Fmx
+
+#include "platform/rtl/ClassBuilder.h"
+
+namespace Fmx {
+namespace {
+
+FMX_IMPLEMENT_CLASS(TStyleDescription, .Field("PlatformTarget", &TStyleDescription::FPlatformTarget, std::string()))
+
+// A container whose root holds a description with the given target (none when null) under a
+// node, then a second node.
+std::vector<uint8_t> Sheet(const char* target) {
+  TStreamBytes s;
+  s.Signature().Object("TTestNode", "").End();
+  s.Object("TTestNode", "").End(); // the description lies one level down: the scan is depth first
+  if (target) s.Object("TStyleDescription", "").Prop("PlatformTarget").Str(target).End().End();
+  s.End();
+  s.Object("TTestNode", "").Prop("Count").Int8(4).End().End();
+  s.End();
+  return MakeStyleContainer(s.Span());
+}
+
+std::string LoadError(std::span<const uint8_t> data) {
+  try {
+    LoadStyleContainer(data);
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(StyleContainer, AcceptedByTheDescriptionsPlatformTarget) {
+  TTestClassesScope classes;
+  RegisterClass(TStyleDescription::StaticClass());
+  for (const char* accepted : {"[MACOS]", "[windows][macos]", ""}) {
+    std::vector<uint8_t> data = Sheet(accepted);
+    EXPECT_EQ(FindStylePlatformTarget(data), accepted);
+    auto root = LoadStyleContainer(data);
+    ASSERT_NE(root, nullptr) << accepted;
+    EXPECT_EQ(static_cast<TTestNode*>(root.get())->Child(1)->FCount, 4);
+  }
+  EXPECT_NE(LoadStyleContainer(Sheet(nullptr)), nullptr) << "no description: accepted";
+  EXPECT_EQ(LoadError(Sheet("[WINDOWS]")), "Cannot load style from resource");
+}
+
+TEST(StyleContainer, RecognisedByItsStart) {
+  TTestClassesScope classes;
+  std::vector<uint8_t> data = Sheet(nullptr);
+  EXPECT_EQ(LoadError({}), "Cannot load style from resource") << "an empty resource is refused";
+  std::span<const uint8_t> bare(data.data() + StyleContainerSignature.size(), data.size() - StyleContainerSignature.size());
+  EXPECT_NE(LoadStyleContainer(bare), nullptr) << "a bare object stream";
+  std::vector<uint8_t> other = data;
+  other[12] = '5'; // "FMX_STYLE 2.5": not required, not recognised
+  EXPECT_EQ(LoadStyleContainer(other), nullptr);
+  EXPECT_EQ(LoadStyleContainer(std::vector<uint8_t>{'x'}), nullptr);
+}
+
+TEST(StyleContainer, ReadLenientlyWithCounts) {
+  TTestClassesScope classes;
+  TStreamBytes s;
+  s.Text("FMX_STYLE 2.0").Signature().Object("TTestNode", "");
+  s.End(); // the root has no properties
+  s.Object("TUnknownElement", "").Prop("Opacity").Int8(1).End().End();
+  s.Object("TTestNode", "").Prop("Opacity").Int8(1).End().End();
+  s.End();
+  TReadStats stats;
+  auto root = LoadStyleContainer(s.Span(), &stats);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(static_cast<TTestNode*>(root.get())->Children().size(), 1u);
+  EXPECT_EQ(stats.ObjectsRead, 2);
+  EXPECT_EQ(stats.SkippedObjects, 1);
+  EXPECT_EQ(stats.SkippedProperties, 1);
+}
+
+} // namespace
+} // namespace Fmx
