@@ -12,7 +12,8 @@ namespace Native {
 TBackend::~TBackend() = default;
 
 void TBackend::DestroyAllWindows() {
-  while (!FWindows.empty()) DestroyWindow(FWindows.back().get());
+  while (!FWindows.empty())
+    DestroyWindow(FWindows.back().get());
 }
 
 TNativeWindow* TBackend::CreateWindow(const TWindowParams& params) {
@@ -23,8 +24,8 @@ TNativeWindow* TBackend::CreateWindow(const TWindowParams& params) {
 }
 
 void TBackend::DestroyWindow(TNativeWindow* window) {
-  auto it = std::find_if(FWindows.begin(), FWindows.end(),
-                         [&](auto& w) { return w.get() == window; });
+  auto it =
+      std::find_if(FWindows.begin(), FWindows.end(), [&](auto& w) { return w.get() == window; });
   if (it == FWindows.end()) return;
   window->SetDelegate(nullptr);
   window->Hide();
@@ -190,19 +191,25 @@ void TBackend::CloseAllPopups() {
   std::vector<TNativeWindow*> popups;
   for (TNativeWindow* w : FZOrder)
     if (w->Style() == TWindowStyle::Popup) popups.push_back(w);
-  for (auto it = popups.rbegin(); it != popups.rend(); ++it) (*it)->Close();
+  for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+    (*it)->Close();
 }
 
 TTimerQueue::TTimerId TBackend::SetTimer(uint32_t intervalMs, std::function<void()> callback) {
   return FTimers.SetTimer(NowMs(), intervalMs, std::move(callback));
 }
 
-bool TBackend::KillTimer(TTimerQueue::TTimerId id) { return FTimers.KillTimer(id); }
+bool TBackend::KillTimer(TTimerQueue::TTimerId id) {
+  return FTimers.KillTimer(id);
+}
 
-void TBackend::Post(std::function<void()> task) { FPosted.push_back(std::move(task)); }
+void TBackend::Post(std::function<void()> task) {
+  FPosted.push_back(std::move(task));
+}
 
 void TBackend::DisplayAll() {
-  for (auto& w : FWindows) w->Display();
+  for (auto& w : FWindows)
+    w->Display();
 }
 
 bool TBackend::HandleMessages(bool wait) {

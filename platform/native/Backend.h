@@ -128,10 +128,10 @@ private:
   TNativeWindow* PointerTarget(NSPoint screen) const;
 
   std::vector<std::unique_ptr<TNativeWindow>> FWindows;
-  std::vector<TNativeWindow*> FZOrder; // not owned
-  TNativeWindow* FActive = nullptr;    // not owned
-  TNativeWindow* FCapture = nullptr;   // not owned
-  TNativeWindow* FHover = nullptr;     // not owned
+  std::vector<TNativeWindow*> FZOrder;    // not owned
+  TNativeWindow* FActive = nullptr;       // not owned
+  TNativeWindow* FCapture = nullptr;      // not owned
+  TNativeWindow* FHover = nullptr;        // not owned
   TNativeWindow* FPointerOwner = nullptr; // not owned: the window a press went to
   TTimerQueue FTimers;
   std::deque<std::function<void()>> FPosted;

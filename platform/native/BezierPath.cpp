@@ -9,8 +9,7 @@
 namespace Native {
 
 TBezierPath::TBezierPath(const NSRect& rect, float xRadius, float yRadius)
-    : FRect(rect),
-      FXRadius(std::clamp(xRadius, 0.0f, std::max(0.0f, rect.Size.Width / 2))),
+    : FRect(rect), FXRadius(std::clamp(xRadius, 0.0f, std::max(0.0f, rect.Size.Width / 2))),
       FYRadius(std::clamp(yRadius, 0.0f, std::max(0.0f, rect.Size.Height / 2))) {}
 
 std::unique_ptr<TBezierPath> TBezierPath::BezierPathWithRoundedRect(const NSRect& rect,

@@ -23,8 +23,8 @@ void ContentDrawRect(TId self, TSel, NSRect dirty) {
   float height = view->Frame().Size.Height;
   cairo_translate(cr, 0, height);
   cairo_scale(cr, 1, -1);
-  NSRect clientDirty = MakeRect(dirty.Origin.X, height - dirty.Top(), dirty.Size.Width,
-                                dirty.Size.Height);
+  NSRect clientDirty =
+      MakeRect(dirty.Origin.X, height - dirty.Top(), dirty.Size.Width, dirty.Size.Height);
   delegate->PaintContent(cr, clientDirty);
 }
 

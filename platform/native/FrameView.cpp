@@ -4,8 +4,8 @@
 #include "platform/native/GraphicsContext.h"
 #include "platform/native/NativeWindow.h"
 
-#include <pango/pangocairo.h>
 #include <numbers>
+#include <pango/pangocairo.h>
 
 namespace Native {
 
@@ -68,7 +68,7 @@ void DrawCaption(cairo_t* cr, const std::string& caption, double width, bool act
 
 } // namespace
 
-void TFrameView::SystemDrawRect(TId self, TSel, NSRect) {
+void TFrameView::SystemDrawRect(TId self, TSel, NSRect dirty) {
   auto* view = dynamic_cast<TFrameView*>(self);
   TGraphicsContext* context = TGraphicsContext::CurrentContext();
   if (!view || !context || !view->Window()) return;
@@ -100,6 +100,9 @@ void TFrameView::SystemDrawRect(TId self, TSel, NSRect) {
   SetColor(cr, TContentView::BackgroundColor);
   cairo_fill(cr);
 
+  // Damage below the bar (a caret, a hovered control) need not lay out the caption again.
+  if (dirty.Top() <= h - bar) return;
+
   cairo_rectangle(cr, 0, 0, w, bar);
   if (active) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, bar);
@@ -114,7 +117,7 @@ void TFrameView::SystemDrawRect(TId self, TSel, NSRect) {
     cairo_fill(cr);
   }
 
-  // Separator between bar and client area, then the rim around the whole frame.
+  // Separator between bar and client area, then the rim (the content view covers its lower part).
   cairo_rectangle(cr, 0, bar - 1, w, 1);
   SetColor(cr, SeparatorColor);
   cairo_fill(cr);
@@ -144,8 +147,8 @@ TClass* TFrameView::RegisterFrameClass(const char* name) {
 TFrameView::TFrameView(TClass* cls, TNativeWindow& window)
     : TNativeView(cls, MakeRect(0, 0, window.Frame().Size.Width, window.Frame().Size.Height)) {
   SetWindow(&window);
-  FContentView = static_cast<TContentView*>(
-      AddSubview(std::make_unique<TContentView>(MakeRect(0, 0, 0, 0))));
+  FContentView =
+      static_cast<TContentView*>(AddSubview(std::make_unique<TContentView>(MakeRect(0, 0, 0, 0))));
   for (auto kind : {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom})
     FButtons[static_cast<size_t>(kind)] = static_cast<TWindowButton*>(
         AddSubview(std::make_unique<TWindowButton>(kind, MakeRect(0, 0, 0, 0))));
@@ -162,9 +165,8 @@ void TFrameView::Layout() {
   float bottom = h - (bar + TWindowButton::Diameter) / 2; // centred in the bar
   for (size_t i = 0; i < FButtons.size(); ++i) {
     FButtons[i]->SetHidden(!titled);
-    FButtons[i]->SetFrame(MakeRect(TWindowButton::FirstLeft + i * TWindowButton::Pitch,
-                                   bottom, TWindowButton::Diameter,
-                                   TWindowButton::Diameter));
+    FButtons[i]->SetFrame(MakeRect(TWindowButton::FirstLeft + i * TWindowButton::Pitch, bottom,
+                                   TWindowButton::Diameter, TWindowButton::Diameter));
   }
 }
 

@@ -35,8 +35,8 @@ public:
   void Layout();
 
 private:
-  TContentView* FContentView;                 // owned as a subview
-  std::array<TWindowButton*, 3> FButtons{};   // owned as subviews
+  TContentView* FContentView;               // owned as a subview
+  std::array<TWindowButton*, 3> FButtons{}; // owned as subviews
 };
 
 } // namespace Native

@@ -6,7 +6,9 @@ namespace {
 TGraphicsContext* Current = nullptr; // main thread only
 } // namespace
 
-TGraphicsContext* TGraphicsContext::CurrentContext() { return Current; }
+TGraphicsContext* TGraphicsContext::CurrentContext() {
+  return Current;
+}
 
 TGraphicsContext::TCurrentScope::TCurrentScope(TGraphicsContext& context)
     : FPrevious(Current), FPort(context.GraphicsPort()) {

@@ -31,7 +31,9 @@
 namespace Native {
 
 namespace {
-uint8_t ButtonBit(TMouseButton button) { return uint8_t(1u << static_cast<unsigned>(button)); }
+uint8_t ButtonBit(TMouseButton button) {
+  return uint8_t(1u << static_cast<unsigned>(button));
+}
 } // namespace
 
 TNativeWindow::TNativeWindow(TBackend& backend, const TWindowParams& params, float scale)
@@ -194,9 +196,9 @@ void TNativeWindow::InvalidateWindowRect(const NSRect& rect) {
 
 void TNativeWindow::InvalidateClientRect(const NSRect& rect) {
   NSRect client = ClientRect();
-  NSRect clipped = Intersection(
-      MakeRect(rect.Left(), rect.Bottom(), rect.Size.Width, rect.Size.Height),
-      MakeRect(0, 0, client.Size.Width, client.Size.Height));
+  NSRect clipped =
+      Intersection(MakeRect(rect.Left(), rect.Bottom(), rect.Size.Width, rect.Size.Height),
+                   MakeRect(0, 0, client.Size.Width, client.Size.Height));
   // Top-down client rectangle to bottom-up window rectangle.
   float bottomUp = client.Size.Height - clipped.Top();
   InvalidateWindowRect(MakeRect(clipped.Left(), bottomUp, clipped.Size.Width, clipped.Size.Height));
@@ -206,7 +208,9 @@ void TNativeWindow::InvalidateAll() {
   InvalidateWindowRect(MakeRect(0, 0, FFrame.Size.Width, FFrame.Size.Height));
 }
 
-bool TNativeWindow::NeedsDisplay() const { return !cairo_region_is_empty(FDamage.get()); }
+bool TNativeWindow::NeedsDisplay() const {
+  return !cairo_region_is_empty(FDamage.get());
+}
 
 void TNativeWindow::Display() {
   if (!IsVisible() || !NeedsDisplay()) return;
@@ -232,7 +236,8 @@ void TNativeWindow::Display() {
   cairo_rectangle_int_t e;
   cairo_region_get_extents(damage.get(), &e);
   float top = e.y / FScale, height = e.height / FScale;
-  NSRect dirty = MakeRect(e.x / FScale, FFrame.Size.Height - top - height, e.width / FScale, height);
+  NSRect dirty =
+      MakeRect(e.x / FScale, FFrame.Size.Height - top - height, e.width / FScale, height);
   try {
     FFrameView->DrawTree(cr, dirty);
   } catch (...) {
@@ -254,7 +259,8 @@ bool TNativeWindow::InTitleBar(NSPoint local) const {
 TWindowButton* TNativeWindow::ButtonAt(NSPoint local) const {
   if (FStyle != TWindowStyle::Titled) return nullptr;
   NSPoint up{local.X, FFrame.Size.Height - local.Y};
-  for (auto kind : {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom}) {
+  for (auto kind :
+       {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom}) {
     TWindowButton* b = FFrameView->Button(kind);
     if (!b->IsHidden() && b->ConvertRectToWindow(b->Bounds()).Contains(up)) return b;
   }

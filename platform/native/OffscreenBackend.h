@@ -44,8 +44,8 @@ private:
   float FScale;
   NSSize FScreenSize;
   uint64_t FNow = 0;
-  cairo_surface_t* FScreen;          // owned
-  cairo_region_t* FLastPresented;    // owned
+  cairo_surface_t* FScreen;       // owned
+  cairo_region_t* FLastPresented; // owned
   int FPresents = 0;
 };
 

@@ -30,18 +30,26 @@ TSel sel_getUid(const char* name) {
   return it->second.get();
 }
 
-const char* sel_getName(TSel sel) { return sel ? sel->FName.c_str() : "<null selector>"; }
+const char* sel_getName(TSel sel) {
+  return sel ? sel->FName.c_str() : "<null selector>";
+}
 
-TClass* object_getClass(TId object) { return object ? object->Isa() : nullptr; }
+TClass* object_getClass(TId object) {
+  return object ? object->Isa() : nullptr;
+}
 
 TClass* objc_getClass(const char* name) {
   auto it = Classes().find(name);
   return it == Classes().end() ? nullptr : it->second.get();
 }
 
-const char* class_getName(TClass* cls) { return cls ? cls->Name().c_str() : "nil"; }
+const char* class_getName(TClass* cls) {
+  return cls ? cls->Name().c_str() : "nil";
+}
 
-TClass* class_getSuperclass(TClass* cls) { return cls ? cls->Superclass() : nullptr; }
+TClass* class_getSuperclass(TClass* cls) {
+  return cls ? cls->Superclass() : nullptr;
+}
 
 TClass* RegisterClass(const char* name, TClass* superclass) {
   if (TClass* existing = objc_getClass(name)) {
@@ -71,9 +79,13 @@ void method_exchangeImplementations(TMethod* a, TMethod* b) {
   b->SetImplementation(imp);
 }
 
-TImp method_getImplementation(TMethod* m) { return m ? m->Implementation() : nullptr; }
+TImp method_getImplementation(TMethod* m) {
+  return m ? m->Implementation() : nullptr;
+}
 
-const char* method_getTypeEncoding(TMethod* m) { return m ? m->Types().c_str() : nullptr; }
+const char* method_getTypeEncoding(TMethod* m) {
+  return m ? m->Types().c_str() : nullptr;
+}
 
 namespace Detail {
 

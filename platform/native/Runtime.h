@@ -69,12 +69,8 @@ template <> struct TTypeEncoding<int> { static constexpr const char* Value = "i"
 template <> struct TTypeEncoding<float> { static constexpr const char* Value = "f"; };
 template <> struct TTypeEncoding<double> { static constexpr const char* Value = "d"; };
 template <> struct TTypeEncoding<void*> { static constexpr const char* Value = "^v"; };
-template <> struct TTypeEncoding<NSPoint> {
-  static constexpr const char* Value = "{NSPoint=ff}";
-};
-template <> struct TTypeEncoding<NSSize> {
-  static constexpr const char* Value = "{NSSize=ff}";
-};
+template <> struct TTypeEncoding<NSPoint> { static constexpr const char* Value = "{NSPoint=ff}"; };
+template <> struct TTypeEncoding<NSSize> { static constexpr const char* Value = "{NSSize=ff}"; };
 template <> struct TTypeEncoding<NSRect> {
   static constexpr const char* Value = "{NSRect={NSPoint=ff}{NSSize=ff}}";
 };

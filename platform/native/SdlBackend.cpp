@@ -2,6 +2,9 @@
 
 #include "platform/native/DisplayScale.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -130,7 +133,8 @@ TSdlBackend::TSdlBackend() {
 
 TSdlBackend::~TSdlBackend() {
   DestroyAllWindows();
-  for (auto& [cursor, sdl] : FCursors) SDL_FreeCursor(sdl);
+  for (auto& [cursor, sdl] : FCursors)
+    SDL_FreeCursor(sdl);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -172,14 +176,19 @@ TNativeWindow* TSdlBackend::FindWindow(uint32_t sdlWindowId) const {
 
 void TSdlBackend::WindowCreated(TNativeWindow& window) {
   uint32_t flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
-  if (window.Style() == TWindowStyle::Popup) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+  if (window.Style() == TWindowStyle::Popup)
+    flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
   const NSRect& f = window.Frame();
-  SDL_Window* sdl = SDL_CreateWindow(window.Caption().c_str(), int(std::lround(f.Origin.X * FScale)),
-                                     int(std::lround(f.Origin.Y * FScale)),
-                                     int(std::ceil(f.Size.Width * FScale)),
-                                     int(std::ceil(f.Size.Height * FScale)), flags);
+  SDL_Window* sdl =
+      SDL_CreateWindow(window.Caption().c_str(), int(std::lround(f.Origin.X * FScale)),
+                       int(std::lround(f.Origin.Y * FScale)), int(std::ceil(f.Size.Width * FScale)),
+                       int(std::ceil(f.Size.Height * FScale)), flags);
   if (!sdl) throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
   FSdlWindows[&window] = sdl;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+    FX11Display = info.info.x11.display;
 }
 
 void TSdlBackend::WindowDestroying(TNativeWindow& window) {
@@ -252,13 +261,25 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
 
 NSPoint TSdlBackend::GlobalPointer() const {
   int x = 0, y = 0;
+  // SDL answers X11's global pointer from a cache that only raw input events refresh, which
+  // synthetic input (xdotool, remote desktops) never sends; ask the server instead.
+  if (FX11Display) {
+    ::Window root, child;
+    int winX, winY;
+    unsigned mask;
+    if (XQueryPointer(static_cast<Display*>(FX11Display),
+                      DefaultRootWindow(static_cast<Display*>(FX11Display)), &root, &child, &x, &y,
+                      &winX, &winY, &mask))
+      return {x / FScale, y / FScale};
+  }
   SDL_GetGlobalMouseState(&x, &y);
   return {x / FScale, y / FScale};
 }
 
 void TSdlBackend::PollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PollEvent(&event))
+    HandleEvent(event);
 }
 
 bool TSdlBackend::WaitEvents(std::optional<uint64_t> timeoutMs) {

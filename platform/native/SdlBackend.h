@@ -51,7 +51,7 @@ private:
   float FScale;
   std::map<const TNativeWindow*, SDL_Window*> FSdlWindows; // SDL windows owned
   std::map<TCursor, SDL_Cursor*> FCursors;                 // owned
-  uint32_t FLastClickTime = 0;
+  void* FX11Display = nullptr; // not owned: SDL's connection, when SDL runs on X11
 };
 
 } // namespace Native

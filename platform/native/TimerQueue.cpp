@@ -12,7 +12,9 @@ TTimerQueue::TTimerId TTimerQueue::SetTimer(uint64_t now, uint32_t intervalMs,
   return FLastId;
 }
 
-bool TTimerQueue::KillTimer(TTimerId id) { return FTimers.erase(id) > 0; }
+bool TTimerQueue::KillTimer(TTimerId id) {
+  return FTimers.erase(id) > 0;
+}
 
 void TTimerQueue::FireDue(uint64_t now) {
   std::vector<std::pair<uint64_t, TTimerId>> due;

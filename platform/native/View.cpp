@@ -60,7 +60,8 @@ TNativeView* TNativeView::AddSubview(std::unique_ptr<TNativeView> view) {
 
 void TNativeView::SetWindow(TNativeWindow* window) {
   FWindow = window;
-  for (auto& sub : FSubviews) sub->SetWindow(window);
+  for (auto& sub : FSubviews)
+    sub->SetWindow(window);
 }
 
 NSPoint TNativeView::ConvertPointToWindow(NSPoint p) const {
@@ -87,7 +88,9 @@ TNativeView* TNativeView::HitTest(NSPoint windowPoint) {
   return this;
 }
 
-void TNativeView::SetNeedsDisplay() { SetNeedsDisplayInRect(Bounds()); }
+void TNativeView::SetNeedsDisplay() {
+  SetNeedsDisplayInRect(Bounds());
+}
 
 void TNativeView::SetNeedsDisplayInRect(const NSRect& rect) {
   if (FWindow) FWindow->InvalidateWindowRect(ConvertRectToWindow(rect));
@@ -101,20 +104,21 @@ void TNativeView::DrawTree(cairo_t* cr, const NSRect& dirty) {
   NSRect visibleHere{{visible.Origin.X - origin.X, visible.Origin.Y - origin.Y}, visible.Size};
 
   {
-  TCairoStateGuard guard(cr);
-  cairo_translate(cr, origin.X, origin.Y);
-  cairo_rectangle(cr, visibleHere.Origin.X, visibleHere.Origin.Y, visibleHere.Size.Width,
-                  visibleHere.Size.Height);
-  cairo_clip(cr);
-  cairo_new_path(cr);
-  {
-    TGraphicsContext context(cr);
-    TGraphicsContext::TCurrentScope current(context);
-    objc_msgSend<void, NSRect>(this, DrawRectSelector(), visibleHere);
-  }
+    TCairoStateGuard guard(cr);
+    cairo_translate(cr, origin.X, origin.Y);
+    cairo_rectangle(cr, visibleHere.Origin.X, visibleHere.Origin.Y, visibleHere.Size.Width,
+                    visibleHere.Size.Height);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    {
+      TGraphicsContext context(cr);
+      TGraphicsContext::TCurrentScope current(context);
+      objc_msgSend<void, NSRect>(this, DrawRectSelector(), visibleHere);
+    }
   }
 
-  for (auto& sub : FSubviews) sub->DrawTree(cr, visible);
+  for (auto& sub : FSubviews)
+    sub->DrawTree(cr, visible);
 }
 
 } // namespace Native

@@ -23,7 +23,8 @@ void ButtonDrawRect(TId self, TSel, NSRect) {
   TNativeWindow* window = button->Window();
   bool active = window && window->IsActive();
   bool colored = active || button->IsHot();
-  uint32_t face = colored ? TWindowButton::FaceColor(button->Kind()) : TWindowButton::InactiveFaceColor;
+  uint32_t face =
+      colored ? TWindowButton::FaceColor(button->Kind()) : TWindowButton::InactiveFaceColor;
   double r = TWindowButton::Diameter / 2;
 
   cairo_new_path(cr);

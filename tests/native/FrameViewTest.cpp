@@ -46,7 +46,9 @@ protected:
 };
 
 // The caption's pixels lie in the middle third of the bar.
-int CaptionDarkest(cairo_surface_t* s) { return DarkestIn(s, W / 3, 4, 2 * W / 3, 19); }
+int CaptionDarkest(cairo_surface_t* s) {
+  return DarkestIn(s, W / 3, 4, 2 * W / 3, 19);
+}
 
 } // namespace
 
@@ -75,7 +77,8 @@ TEST_F(FrameViewTest, DrawsTheSystemTitleBarAboveTheClientArea) {
   EXPECT_NE(PixelAt(s, 5, 21), 0xFFFF0000u);
   EXPECT_EQ(PixelAt(s, 50, 100), 0xFF000000u | TContentView::BackgroundColor);
   // The window buttons, in their colours.
-  for (auto kind : {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom}) {
+  for (auto kind :
+       {TWindowButtonKind::Close, TWindowButtonKind::Minimize, TWindowButtonKind::Zoom}) {
     auto [x, y] = ButtonCentre(kind);
     EXPECT_EQ(PixelAt(s, x, y) & 0xFFFFFF, TWindowButton::FaceColor(kind)) << int(kind);
   }
@@ -128,7 +131,9 @@ TEST_F(FrameViewTest, FrameClassDefinesItsOwnDrawRect) {
 namespace {
 
 int HookCalls = 0;
-TSel SavedSelector() { return sel_getUid("drawRectOriginalKivra:"); }
+TSel SavedSelector() {
+  return sel_getUid("drawRectOriginalKivra:");
+}
 
 // Paints the whole frame blue.
 void BlueFrame(TId, TSel, NSRect) {
@@ -243,7 +248,7 @@ TEST_F(FrameViewTest, TranslatedByTheFrameHeightAFlippedDrawingLandsAtTheTop) {
     int k = int(scale);
     EXPECT_EQ(PixelAt(s, 150 * k, 2 * k), 0xFF00FF00u) << scale;
     EXPECT_EQ(PixelAt(s, 150 * k, 21 * k), 0xFF00FF00u) << scale;
-    EXPECT_EQ(Alpha(PixelAt(s, 0, 0)), 0) << scale;                  // the rounded clip
+    EXPECT_EQ(Alpha(PixelAt(s, 0, 0)), 0) << scale; // the rounded clip
     EXPECT_NE(PixelAt(s, 150 * k, (H - 2) * k), 0xFF00FF00u) << scale;
   }
 }

@@ -19,10 +19,18 @@ inline uint32_t PixelAt(cairo_surface_t* surface, int x, int y) {
   return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
-inline int Red(uint32_t p) { return (p >> 16) & 0xFF; }
-inline int Green(uint32_t p) { return (p >> 8) & 0xFF; }
-inline int Blue(uint32_t p) { return p & 0xFF; }
-inline int Alpha(uint32_t p) { return p >> 24; }
+inline int Red(uint32_t p) {
+  return (p >> 16) & 0xFF;
+}
+inline int Green(uint32_t p) {
+  return (p >> 8) & 0xFF;
+}
+inline int Blue(uint32_t p) {
+  return p & 0xFF;
+}
+inline int Alpha(uint32_t p) {
+  return p >> 24;
+}
 inline bool IsGrey(uint32_t p) {
   return Alpha(p) == 255 && Red(p) == Green(p) && Green(p) == Blue(p);
 }
@@ -31,7 +39,8 @@ inline bool IsGrey(uint32_t p) {
 inline int DarkestIn(cairo_surface_t* surface, int x0, int y0, int x1, int y1) {
   int darkest = 255;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) darkest = std::min(darkest, Red(PixelAt(surface, x, y)));
+    for (int x = x0; x < x1; ++x)
+      darkest = std::min(darkest, Red(PixelAt(surface, x, y)));
   return darkest;
 }
 

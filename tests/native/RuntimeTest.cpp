@@ -18,8 +18,12 @@ void DrawA(TId, TSel, NSRect r) {
   Calls.push_back("A");
   LastRect = r;
 }
-void DrawB(TId, TSel cmd, NSRect) { Calls.push_back(std::string("B via ") + sel_getName(cmd)); }
-int Answer(TId, TSel, int x) { return x * 2; }
+void DrawB(TId, TSel cmd, NSRect) {
+  Calls.push_back(std::string("B via ") + sel_getName(cmd));
+}
+int Answer(TId, TSel, int x) {
+  return x * 2;
+}
 
 class TThing : public TNativeObject {
 public:
@@ -80,8 +84,8 @@ TEST_F(RuntimeTest, ExchangeChangesEveryInstanceAndKeepsTheOldUnderTheAddedSelec
   objc_msgSend<void, NSRect>(&second, Draw, NSRect{});
   objc_msgSend<void, NSRect>(&base, Draw, NSRect{});
   objc_msgSend<void, NSRect>(&first, Saved, MakeRect(5, 6, 7, 8));
-  EXPECT_EQ(Calls, (std::vector<std::string>{"B via drawRect:", "B via drawRect:",
-                                             "B via drawRect:", "A"}));
+  EXPECT_EQ(Calls, (std::vector<std::string>{
+                       "B via drawRect:", "B via drawRect:", "B via drawRect:", "A"}));
   EXPECT_EQ(LastRect, MakeRect(5, 6, 7, 8));
   EXPECT_STREQ(method_getTypeEncoding(class_getInstanceMethod(Derived, Draw)), Types);
 }

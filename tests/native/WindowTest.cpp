@@ -130,7 +130,7 @@ TEST_F(WindowTest, ClientEventsComeInClientCoordinatesAndFollowTheDrag) {
   Release({600, 600});
   Backend.DispatchMouseWheel({150, 150}, 0, 1, 0);
   EXPECT_EQ(Delegate.Log, (std::vector<std::string>{"activated", "enter", "move", "down", "move",
-                                                     "up", "leave", "wheel"}));
+                                                    "up", "leave", "wheel"}));
   EXPECT_EQ(Delegate.Mouse[0].Position, (NSPoint{50, 28}));
   EXPECT_EQ(Delegate.Mouse[2].Position, (NSPoint{500, 478}));
   EXPECT_EQ(w->ScreenToClient({150, 150}), (NSPoint{50, 28}));
@@ -199,7 +199,8 @@ TEST_F(WindowTest, OnlyTheDamagedRegionIsDrawnAndPresented) {
 
 TEST_F(WindowTest, TimersFireInOrderOnTheVirtualClock) {
   std::vector<std::string> fired;
-  auto caret = Backend.SetTimer(500, [&] { fired.push_back("caret@" + std::to_string(Backend.NowMs())); });
+  auto caret =
+      Backend.SetTimer(500, [&] { fired.push_back("caret@" + std::to_string(Backend.NowMs())); });
   TTimerQueue::TTimerId anim = 0;
   anim = Backend.SetTimer(16, [&] {
     fired.push_back("anim@" + std::to_string(Backend.NowMs()));

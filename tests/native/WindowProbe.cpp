@@ -1,0 +1,48 @@
+// A one-window program for the Xvfb test: opens a titled SDL window at (100, 100), reports on
+// stdout when it is ready, when it moves and when it closes, and exits 0 once closed.
+
+#include "platform/native/SdlBackend.h"
+
+#include <cstdio>
+
+using namespace Native;
+
+namespace {
+
+class TProbeDelegate : public TWindowDelegate {
+public:
+  TProbeDelegate(TBackend& backend, TNativeWindow& window) : FBackend(backend), FWindow(window) {}
+  void Moved() override {
+    std::printf("moved %g %g\n", FWindow.Frame().Origin.X, FWindow.Frame().Origin.Y);
+    std::fflush(stdout);
+  }
+  void Closed() override {
+    std::printf("closed\n");
+    std::fflush(stdout);
+    Closing = true;
+    FBackend.Terminate();
+  }
+  bool Closing = false;
+
+private:
+  TBackend& FBackend;
+  TNativeWindow& FWindow;
+};
+
+} // namespace
+
+int main() {
+  TSdlBackend backend;
+  TWindowParams params;
+  params.Frame = MakeRect(100, 100, 400, 300);
+  params.Caption = "Probe";
+  TNativeWindow* window = backend.CreateWindow(params);
+  TProbeDelegate delegate(backend, *window);
+  window->SetDelegate(&delegate);
+  window->Show();
+  backend.DisplayAll();
+  std::printf("ready scale %g\n", backend.DisplayScale());
+  std::fflush(stdout);
+  backend.Run();
+  return delegate.Closing ? 0 : 1;
+}
