@@ -12,6 +12,8 @@ namespace Native {
 TBackend::~TBackend() = default;
 
 void TBackend::DestroyAllWindows() {
+  // The backend is going away: nobody is told about the activation changes of its teardown.
+  for (auto& w : FWindows) w->SetDelegate(nullptr);
   while (!FWindows.empty())
     DestroyWindow(FWindows.back().get());
 }

@@ -41,8 +41,8 @@ protected:
             11};
   }
 
+  TRecordingDelegate Delegate; // outlives the backend and its windows
   TOffscreenBackend Backend;
-  TRecordingDelegate Delegate;
 };
 
 // The caption's pixels lie in the middle third of the bar.

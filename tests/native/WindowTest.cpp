@@ -38,8 +38,8 @@ protected:
     Release(to);
   }
 
+  TRecordingDelegate Delegate; // outlives the backend and its windows
   TOffscreenBackend Backend;
-  TRecordingDelegate Delegate;
 };
 
 } // namespace
