@@ -21,7 +21,7 @@ void TClassRegistry::Register(TClassRef cls) {
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     TClassRef c = *it;
-    auto& slot = FClasses[LowerCase(c->Name())];
+    auto& slot = FClasses[c->Name()];
     if (!slot) {
       slot = c;
     } else if (slot != c && c == cls) {
@@ -31,12 +31,12 @@ void TClassRegistry::Register(TClassRef cls) {
 }
 
 void TClassRegistry::Unregister(TClassRef cls) {
-  auto it = FClasses.find(LowerCase(cls->Name()));
+  auto it = FClasses.find(cls->Name());
   if (it != FClasses.end() && it->second == cls) FClasses.erase(it);
 }
 
 TClassRef TClassRegistry::Get(std::string_view name) const {
-  auto it = FClasses.find(LowerCase(name));
+  auto it = FClasses.find(name);
   return it == FClasses.end() ? nullptr : it->second;
 }
 

@@ -3,6 +3,7 @@
 // create objects by the class name it stores.
 
 #include "platform/rtl/Object.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -34,11 +35,11 @@ public:
     ~TScope() { Instance().FClasses = FSaved; }
 
   private:
-    std::unordered_map<std::string, TClassRef> FSaved;
+    std::unordered_map<std::string, TClassRef, TTextHash, TTextEqual> FSaved;
   };
 
 private:
-  std::unordered_map<std::string, TClassRef> FClasses; // lower-case name to class
+  std::unordered_map<std::string, TClassRef, TTextHash, TTextEqual> FClasses;
 };
 
 void RegisterClass(TClassRef cls);

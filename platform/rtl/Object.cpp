@@ -49,7 +49,7 @@ void TClass::BuildIndex() const {
     }
     if (!replaced) FAllProps.push_back(p.get());
   }
-  for (const TPropInfo* p : FAllProps) FByName[LowerCase(p->Name)] = p;
+  for (const TPropInfo* p : FAllProps) FByName[p->Name] = p;
   FIndexed = true;
 }
 
@@ -60,7 +60,7 @@ const std::vector<const TPropInfo*>& TClass::Properties() const {
 
 const TPropInfo* TClass::FindProperty(std::string_view name) const {
   if (!FIndexed) BuildIndex();
-  auto it = FByName.find(LowerCase(name));
+  auto it = FByName.find(name);
   return it == FByName.end() ? nullptr : it->second;
 }
 

@@ -4,6 +4,7 @@
 // its published component fields. Classes are described once, in their .cpp file, with
 // FMX_IMPLEMENT_CLASS and the typed builder of ClassBuilder.h.
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TypeInfo.h"
 
 #include <functional>
@@ -75,7 +76,7 @@ private:
   std::vector<TFieldInfo> FFields;
   mutable bool FIndexed = false;
   mutable std::vector<const TPropInfo*> FAllProps;
-  mutable std::unordered_map<std::string, const TPropInfo*> FByName; // lower-case keys
+  mutable std::unordered_map<std::string, const TPropInfo*, TTextHash, TTextEqual> FByName;
 };
 
 class TObject {

@@ -23,9 +23,11 @@ std::string Trim(std::string_view s);
 
 // Hash and equality for case-insensitive keys of unordered containers.
 struct TTextHash {
+  using is_transparent = void;
   std::size_t operator()(std::string_view s) const noexcept;
 };
 struct TTextEqual {
+  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const noexcept { return SameText(a, b); }
 };
 
