@@ -1,0 +1,80 @@
+#pragma once
+// TFmxObject: a component in an object tree. A parent holds its children, in order, and frees
+// them with itself; the style sheet, a form's controls and a control's style copy are all such
+// trees.
+
+#include "platform/rtl/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Fmx {
+
+class IRoot;
+class IScene;
+
+class TFmxObject : public TComponent {
+  FMX_CLASS(TFmxObject, TComponent)
+public:
+  explicit TFmxObject(TComponent* owner = nullptr);
+  ~TFmxObject() override;
+
+  // The name a style or a style part is found by; compared ignoring case.
+  const std::string& StyleName() const { return FStyleName; }
+  void SetStyleName(const std::string& v) { FStyleName = v; }
+
+  TFmxObject* Parent() const { return FParent; }
+  int ChildrenCount() const { return static_cast<int>(FChildren.size()); }
+  TFmxObject* Children(int index) const { return FChildren.at(index).get(); }
+  // Position among the parent's children; -1 without a parent.
+  int Index() const;
+
+  // Takes Child (removing it from any previous parent first is the caller's part) and answers it.
+  TFmxObject* AddObject(std::unique_ptr<TFmxObject> child);
+  TFmxObject* InsertObject(int index, std::unique_ptr<TFmxObject> child);
+  // Gives up Child; null when it is not a child of this object.
+  std::unique_ptr<TFmxObject> RemoveObject(TFmxObject* child);
+  // Moves Child to position NewIndex among the children.
+  void SetChildIndex(TFmxObject* child, int newIndex);
+  // Frees every child, the last first.
+  void DeleteChildren();
+
+  // False for objects that belong to a style copy or are made at run time: the stream writer
+  // leaves them out.
+  bool Stored() const { return FStored; }
+  void SetStored(bool v) { FStored = v; }
+
+  // The root of the tree (the form) and its scene; null while the object is in no such tree.
+  IRoot* Root() const;
+  IScene* Scene() const;
+
+  // Passes a control flag's name (a trigger) to the animations and style elements below; the
+  // framework's controls refine which children receive it.
+  virtual void StartTriggerAnimation(TFmxObject* instance, const std::string& trigger);
+
+  // Depth-first search of the subtree for an object whose StyleName is Name (ignoring case).
+  TFmxObject* FindStyleResource(std::string_view name) const;
+
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+  void InsertStreamedChild(std::unique_ptr<TComponent> child, int position) override;
+
+protected:
+  // Called after a child joined or before it leaves; the base does nothing.
+  virtual void DoAddObject(TFmxObject* child) { (void)child; }
+  virtual void DoRemoveObject(TFmxObject* child) { (void)child; }
+  // Called on the child when its parent changed (also to null).
+  virtual void ParentChanged() {}
+  // The root and scene this object stands for, if it is one (a form, a test scene).
+  virtual IRoot* AsRoot() { return nullptr; }
+  virtual IScene* AsScene() { return nullptr; }
+
+private:
+  std::string FStyleName;
+  TFmxObject* FParent = nullptr; // the holder of this object, not owned
+  std::vector<std::unique_ptr<TFmxObject>> FChildren;
+  bool FStored = true;
+  bool FDestroying = false;
+};
+
+} // namespace Fmx

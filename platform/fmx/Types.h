@@ -1,0 +1,95 @@
+#pragma once
+// Value objects shared by the framework's classes: alignment, margins and padding, position and
+// size, platforms.
+
+#include "platform/graphics/Geometry.h"
+#include "platform/rtl/Persistent.h"
+
+#include <functional>
+
+namespace Fmx {
+
+enum class TAlignLayout {
+  None, Top, Left, Right, Bottom, MostTop, MostBottom, MostLeft, MostRight, Client, Contents,
+  Center, VertCenter, HorzCenter, Horizontal, Vertical, Scale, Fit, FitLeft, FitRight
+};
+FMX_ENUM_TYPE(TAlignLayout, "None", "Top", "Left", "Right", "Bottom", "MostTop", "MostBottom",
+              "MostLeft", "MostRight", "Client", "Contents", "Center", "VertCenter", "HorzCenter",
+              "Horizontal", "Vertical", "Scale", "Fit", "FitLeft", "FitRight")
+
+enum class TOSPlatform { Windows, OSX, iOS, Android };
+FMX_ENUM_TYPE(TOSPlatform, "Windows", "OSX", "iOS", "Android")
+
+enum class TOrientation { Horizontal, Vertical };
+FMX_ENUM_TYPE(TOrientation, "Horizontal", "Vertical")
+
+// Four distances, left/top/right/bottom: a control's Margins (outside) and Padding (inside).
+class TBounds : public TPersistent {
+  FMX_CLASS(TBounds, TPersistent)
+public:
+  TBounds() = default;
+  float Left() const { return FRect.Left; }
+  float Top() const { return FRect.Top; }
+  float Right() const { return FRect.Right; }
+  float Bottom() const { return FRect.Bottom; }
+  void SetLeft(float v) { Set(FRect.Left, v); }
+  void SetTop(float v) { Set(FRect.Top, v); }
+  void SetRight(float v) { Set(FRect.Right, v); }
+  void SetBottom(float v) { Set(FRect.Bottom, v); }
+  const TRectF& Rect() const { return FRect; }
+  void SetRect(const TRectF& r);
+  bool IsEmpty() const { return FRect.Left == 0 && FRect.Top == 0 && FRect.Right == 0 && FRect.Bottom == 0; }
+  // The rectangle shrunk by these distances (padding) or grown by them (margins).
+  TRectF PaddingRect(const TRectF& r) const;
+  TRectF MarginRect(const TRectF& r) const;
+  void Assign(const TPersistent* source) override;
+
+  std::function<void()> OnChange; // after every change
+
+private:
+  void Set(float& field, float v);
+  TRectF FRect;
+};
+
+class TPosition : public TPersistent {
+  FMX_CLASS(TPosition, TPersistent)
+public:
+  TPosition() = default;
+  float X() const { return FPoint.X; }
+  float Y() const { return FPoint.Y; }
+  void SetX(float v);
+  void SetY(float v);
+  TPointF Point() const { return FPoint; }
+  void SetPoint(TPointF p);
+  void Assign(const TPersistent* source) override;
+
+  std::function<void()> OnChange;
+
+private:
+  TPointF FPoint;
+};
+
+// A control's size. PlatformDefault True lets the platform choose the size; every stored size
+// sets it False.
+class TControlSize : public TPersistent {
+  FMX_CLASS(TControlSize, TPersistent)
+public:
+  TControlSize() = default;
+  float Width() const { return FSize.Width; }
+  float Height() const { return FSize.Height; }
+  void SetWidth(float v);
+  void SetHeight(float v);
+  bool PlatformDefault() const { return FPlatformDefault; }
+  void SetPlatformDefault(bool v) { FPlatformDefault = v; }
+  TSizeF Size() const { return FSize; }
+  void SetSize(TSizeF s);
+  void Assign(const TPersistent* source) override;
+
+  std::function<void()> OnChange;
+
+private:
+  TSizeF FSize;
+  bool FPlatformDefault = false;
+};
+
+} // namespace Fmx
