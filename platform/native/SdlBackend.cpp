@@ -6,12 +6,24 @@
 #include <X11/Xlib.h>
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 namespace Native {
 
 namespace {
+
+// A request about a window the server has already destroyed (a hide racing the destroy while a
+// window closes) is harmless, but Xlib's default handler would end the process for it. Other
+// errors are reported and the program goes on.
+int ReportXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  char text[256];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error: %s (request %d)\n", text, int(error->request_code));
+  return 0;
+}
 
 TMouseButton ButtonFromSdl(uint8_t button) {
   switch (button) {
@@ -187,8 +199,10 @@ void TSdlBackend::WindowCreated(TNativeWindow& window) {
   FSdlWindows[&window] = sdl;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
     FX11Display = info.info.x11.display;
+    XSetErrorHandler(ReportXError);
+  }
 }
 
 void TSdlBackend::WindowDestroying(TNativeWindow& window) {
