@@ -1,0 +1,172 @@
+#include "styles/BitmapRegion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fmx {
+
+namespace {
+
+bool HasInsets(const TRectF& i) { return i.Left > 0 || i.Top > 0 || i.Right > 0 || i.Bottom > 0; }
+
+// Maps logical coordinates to device pixels and back, when the canvas's transformation is an
+// axis-aligned scale and shift (any multiple of 90 degrees keeps it so); otherwise snapping is
+// left out and the region is drawn where it falls.
+class TPixelGrid {
+public:
+  explicit TPixelGrid(TCanvas& canvas) {
+    cairo_get_matrix(canvas.Context(), &FMatrix);
+    FAligned = std::abs(FMatrix.xy) < 1e-6 && std::abs(FMatrix.yx) < 1e-6 && FMatrix.xx != 0 && FMatrix.yy != 0;
+  }
+  float SnapX(float x) const {
+    if (!FAligned) return x;
+    double d = std::round(x * FMatrix.xx + FMatrix.x0);
+    return float((d - FMatrix.x0) / FMatrix.xx);
+  }
+  float SnapY(float y) const {
+    if (!FAligned) return y;
+    double d = std::round(y * FMatrix.yy + FMatrix.y0);
+    return float((d - FMatrix.y0) / FMatrix.yy);
+  }
+  TRectF Snap(const TRectF& r) const { return {SnapX(r.Left), SnapY(r.Top), SnapX(r.Right), SnapY(r.Bottom)}; }
+
+private:
+  cairo_matrix_t FMatrix;
+  bool FAligned = false;
+};
+
+class TRegionPainter {
+public:
+  TRegionPainter(TCanvas& canvas, const TBitmapRegion& region, const TRegionDrawOptions& options)
+      : FCanvas(canvas), FRegion(region), FOptions(options), FGrid(canvas),
+        FBlending(options.Opaque ? TBitmapBlending::OpaqueCopy : TBitmapBlending::Blend) {}
+
+  void Piece(const TRectF& src, const TRectF& dst) {
+    if (src.IsEmpty() || dst.IsEmpty()) return;
+    FCanvas.DrawBitmap(*FRegion.Bitmap, src, dst, FOptions.Opacity, FBlending);
+  }
+
+  // Repeats Src at its natural size from Dst's top-left, clipped to Dst.
+  void Tile(const TRectF& src, const TRectF& dst, bool horizontal, bool vertical) {
+    if (src.IsEmpty() || dst.IsEmpty()) return;
+    const float s = FRegion.BitmapScale;
+    const float w = horizontal ? src.Width() / s : dst.Width();
+    const float h = vertical ? src.Height() / s : dst.Height();
+    if (w <= 0.01f || h <= 0.01f) return;
+    TCanvasSaveState save(FCanvas);
+    FCanvas.IntersectClipRect(dst);
+    for (float y = dst.Top; y < dst.Bottom; y += h)
+      for (float x = dst.Left; x < dst.Right; x += w)
+        Piece(src, FGrid.Snap({x, y, x + w, y + h}));
+  }
+
+  void NineSlice(const TRectF& dest) {
+    const float s = FRegion.BitmapScale;
+    const TRectF& src = FRegion.Source;
+    const TRectF& in = FRegion.CapInsets;
+    // Insets in logical units.
+    const float l = in.Left / s, t = in.Top / s, r = in.Right / s, b = in.Bottom / s;
+
+    // The shortfall rule: draw as if the element were large enough, clipped to it.
+    TRectF box = dest;
+    if (box.Width() < l + r) box.Right = box.Left + (l + r);
+    if (box.Height() < t + b) {
+      if (FOptions.AlignBottom)
+        box.Top = box.Bottom - (t + b);
+      else
+        box.Bottom = box.Top + (t + b);
+    }
+    const bool clip = box.Width() > dest.Width() || box.Height() > dest.Height();
+    std::unique_ptr<TCanvasSaveState> save;
+    if (clip) {
+      save = std::make_unique<TCanvasSaveState>(FCanvas);
+      FCanvas.IntersectClipRect(dest);
+    }
+
+    // Column and row boundaries, on whole device pixels.
+    const float xs[4] = {FGrid.SnapX(box.Left), FGrid.SnapX(box.Left + l), FGrid.SnapX(box.Right - r), FGrid.SnapX(box.Right)};
+    const float ys[4] = {FGrid.SnapY(box.Top), FGrid.SnapY(box.Top + t), FGrid.SnapY(box.Bottom - b), FGrid.SnapY(box.Bottom)};
+    const float sx[4] = {src.Left, src.Left + in.Left, src.Right - in.Right, src.Right};
+    const float sy[4] = {src.Top, src.Top + in.Top, src.Bottom - in.Bottom, src.Bottom};
+
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        TRectF from{sx[col], sy[row], sx[col + 1], sy[row + 1]};
+        TRectF to{xs[col], ys[row], xs[col + 1], ys[row + 1]};
+        const bool centre = row == 1 && col == 1;
+        const bool edgeH = row != 1 && col == 1; // top and bottom edges run horizontally
+        const bool edgeV = row == 1 && col != 1; // left and right edges run vertically
+        if (centre && FOptions.WrapMode == TImageWrapMode::Tile)
+          Tile(from, to, true, true);
+        else if ((edgeH || edgeV) && FOptions.CapMode == TCapWrapMode::Tile)
+          Tile(from, to, edgeH, edgeV);
+        else
+          Piece(from, to);
+      }
+    }
+  }
+
+  void Whole(const TRectF& dest) {
+    const TSizeF natural = NaturalSize(FRegion);
+    const TRectF& src = FRegion.Source;
+    const float w = natural.Width, h = natural.Height;
+    switch (FOptions.WrapMode) {
+    case TImageWrapMode::Original: {
+      TCanvasSaveState save(FCanvas);
+      FCanvas.IntersectClipRect(dest);
+      Piece(src, FGrid.Snap({dest.Left, dest.Top, dest.Left + w, dest.Top + h}));
+      break;
+    }
+    case TImageWrapMode::Stretch:
+      Piece(src, FGrid.Snap(dest));
+      break;
+    case TImageWrapMode::Tile:
+      Tile(src, dest, true, true);
+      break;
+    case TImageWrapMode::Center: {
+      const float x = FGrid.SnapX(dest.Left + (dest.Width() - w) / 2);
+      const float y = FGrid.SnapY(dest.Top + (dest.Height() - h) / 2);
+      Piece(src, {x, y, x + w, y + h});
+      break;
+    }
+    case TImageWrapMode::Fit:
+    case TImageWrapMode::Place: {
+      float k = std::min(dest.Width() / w, dest.Height() / h);
+      if (FOptions.WrapMode == TImageWrapMode::Place) k = std::min(k, 1.0f);
+      const float fw = std::round(w * k), fh = std::round(h * k);
+      const float x = std::round(dest.Left + (dest.Width() - fw) / 2);
+      const float y = std::round(dest.Top + (dest.Height() - fh) / 2);
+      Piece(src, {x, y, x + fw, y + fh});
+      break;
+    }
+    }
+  }
+
+private:
+  TCanvas& FCanvas;
+  const TBitmapRegion& FRegion;
+  const TRegionDrawOptions& FOptions;
+  TPixelGrid FGrid;
+  TBitmapBlending FBlending;
+};
+
+} // namespace
+
+TSizeF NaturalSize(const TBitmapRegion& region) {
+  const float s = region.BitmapScale > 0 ? region.BitmapScale : 1;
+  return {region.Source.Width() / s, region.Source.Height() / s};
+}
+
+void DrawBitmapRegion(TCanvas& canvas, const TBitmapRegion& region, const TRectF& dest,
+                      const TRegionDrawOptions& options) {
+  if (!region.Bitmap || region.Bitmap->IsEmpty() || region.Source.IsEmpty() || dest.IsEmpty() ||
+      region.BitmapScale <= 0)
+    return;
+  TRegionPainter painter(canvas, region, options);
+  if (HasInsets(region.CapInsets))
+    painter.NineSlice(dest);
+  else
+    painter.Whole(dest);
+}
+
+} // namespace Fmx
