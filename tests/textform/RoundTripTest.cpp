@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -91,6 +92,21 @@ bool StartsWith(std::span<const uint8_t> data, std::string_view prefix) {
   return data.size() >= prefix.size() && std::memcmp(data.data(), prefix.data(), prefix.size()) == 0;
 }
 
+// Whether a file is a text source: its first line that is neither blank nor a comment opens
+// an object.
+bool IsTextSource(std::span<const uint8_t> data) {
+  std::string_view text(reinterpret_cast<const char*>(data.data()), std::min<std::size_t>(data.size(), 4096));
+  while (!text.empty()) {
+    std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return false;
+    text.remove_prefix(start);
+    if (!text.starts_with("//")) break;
+    std::size_t eol = text.find('\n');
+    text.remove_prefix(eol == std::string_view::npos ? text.size() : eol);
+  }
+  return text.starts_with("object ") || text.starts_with("inherited ") || text.starts_with("inline ");
+}
+
 // Binary streams and containers anywhere in the test data and seed corpora; those that do not
 // read (the malformed seeds) are skipped. Text sources that start with an object are compiled
 // and must come back to the same bytes.
@@ -115,7 +131,7 @@ TEST(RoundTrip, EveryStreamTheProjectHolds) {
         }
         ExpectCanonicalRoundTrip(stream, what);
         ++binary;
-      } else if (StartsWith(data, "object ") || StartsWith(data, "inherited ")) {
+      } else if (IsTextSource(data)) {
         std::string source(data.begin(), data.end());
         try {
           ExpectExactRoundTrip(ObjectTextToBinary(source));
@@ -126,6 +142,7 @@ TEST(RoundTrip, EveryStreamTheProjectHolds) {
       }
     }
   }
+  EXPECT_GT(text, 0); // the tool tests' sample at least
   RecordProperty("binary_streams", binary);
   RecordProperty("text_sources", text);
 }
