@@ -66,6 +66,17 @@ class EListError : public Exception {
   using Exception::Exception;
 };
 
+// Framework services and style selection.
+class EUnsupportedPlatformService : public Exception {
+  using Exception::Exception;
+};
+class EUnsupportedOSVersion : public Exception {
+  using Exception::Exception;
+};
+class EStyleError : public Exception {
+  using Exception::Exception;
+};
+
 // The framework's message texts.
 namespace Msg {
 inline constexpr std::string_view InvalidStreamFormat = "Invalid stream format";
@@ -83,6 +94,12 @@ inline constexpr std::string_view ResNotFound = "Resource %s not found";
 inline constexpr std::string_view CannotLoadStyle = "Cannot load style from resource";
 inline constexpr std::string_view AssignError = "Cannot assign a %s to a %s";
 inline constexpr std::string_view ListIndexError = "List index out of bounds (%d)";
+inline constexpr std::string_view ServiceAlreadyRegistered = "Service %s already registered";
+inline constexpr std::string_view UnsupportedPlatformService = "Unsupported platform service: %s";
+inline constexpr std::string_view UnsupportedOSVersion = "Unsupported OS version: %s";
+inline constexpr std::string_view NoPlatformStyles = "No platform styles found";
+inline constexpr std::string_view NoPlatformStyleForPlatform =
+    "No platform style found for the current platform";
 } // namespace Msg
 
 } // namespace Fmx
