@@ -1,5 +1,7 @@
 #include "platform/fmx/FmxObject.h"
 
+#include "platform/fmx/Animation.h"
+
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -42,17 +44,22 @@ TFmxObject* TFmxObject::InsertObject(int index, std::unique_ptr<TFmxObject> chil
   c->FParent = this;
   DoAddObject(c);
   c->ParentChanged();
+  ChildrenChanged();
   return c;
 }
 
 std::unique_ptr<TFmxObject> TFmxObject::RemoveObject(TFmxObject* child) {
   auto it = std::find_if(FChildren.begin(), FChildren.end(), [&](auto& p) { return p.get() == child; });
   if (it == FChildren.end()) return nullptr;
-  if (!FDestroying) DoRemoveObject(child);
+  if (!FDestroying) {
+    if (IRoot* root = Root()) child->RemovingFromRoot(*root);
+    DoRemoveObject(child);
+  }
   std::unique_ptr<TFmxObject> out = std::move(*it);
   FChildren.erase(std::find_if(FChildren.begin(), FChildren.end(), [](auto& p) { return !p; }));
   out->FParent = nullptr;
   out->ParentChanged();
+  if (!FDestroying) ChildrenChanged();
   return out;
 }
 
@@ -64,6 +71,7 @@ void TFmxObject::SetChildIndex(TFmxObject* child, int newIndex) {
   std::unique_ptr<TFmxObject> p = std::move(FChildren[old]);
   FChildren.erase(FChildren.begin() + old);
   FChildren.insert(FChildren.begin() + newIndex, std::move(p));
+  ChildrenChanged();
 }
 
 void TFmxObject::DeleteChildren() {
@@ -83,7 +91,17 @@ IScene* TFmxObject::Scene() const {
 }
 
 void TFmxObject::StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) {
-  for (const auto& child : FChildren) child->StartTriggerAnimation(instance, trigger);
+  for (std::size_t i = 0; i < FChildren.size(); ++i) {
+    TFmxObject* child = FChildren[i].get();
+    if (auto* animation = ObjectAs<TAnimation>(child))
+      animation->StartTrigger(instance, trigger);
+    else
+      child->StartTriggerAnimation(instance, trigger);
+  }
+}
+
+void TFmxObject::RemovingFromRoot(IRoot& root) {
+  for (const auto& child : FChildren) child->RemovingFromRoot(root);
 }
 
 TFmxObject* TFmxObject::FindStyleResource(std::string_view name) const {

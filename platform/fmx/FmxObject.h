@@ -49,12 +49,13 @@ public:
   IRoot* Root() const;
   IScene* Scene() const;
 
-  // Passes a control flag's name (a trigger) to the animations and style elements below; the
-  // framework's controls refine which children receive it.
+  // Passes a control flag's name (a trigger) to the animations below (their StartTrigger) and
+  // on to the other children; the framework's controls refine which children receive it.
   virtual void StartTriggerAnimation(TFmxObject* instance, const std::string& trigger);
 
-  // Depth-first search of the subtree for an object whose StyleName is Name (ignoring case).
-  TFmxObject* FindStyleResource(std::string_view name) const;
+  // Depth-first search of the subtree for an object whose StyleName is Name (ignoring case);
+  // a styled control searches its style copy instead.
+  virtual TFmxObject* FindStyleResource(std::string_view name) const;
 
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
   void InsertStreamedChild(std::unique_ptr<TComponent> child, int position) override;
@@ -65,6 +66,10 @@ protected:
   virtual void DoRemoveObject(TFmxObject* child) { (void)child; }
   // Called on the child when its parent changed (also to null).
   virtual void ParentChanged() {}
+  // Called after a child joined or left.
+  virtual void ChildrenChanged() {}
+  // This object and its subtree are leaving the tree of Root; the base tells the children.
+  virtual void RemovingFromRoot(IRoot& root);
   // The root and scene this object stands for, if it is one (a form, a test scene).
   virtual IRoot* AsRoot() { return nullptr; }
   virtual IScene* AsScene() { return nullptr; }

@@ -1,0 +1,108 @@
+#include "platform/fmx/ControlAligner.h"
+
+#include "platform/fmx/Control.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Fmx {
+
+namespace {
+
+using A = TAlignLayout;
+
+// The rectangle a child gets for Space (margins not yet taken off).
+void Place(TControl& c, const TRectF& r) {
+  const TRectF& m = c.Margins()->Rect();
+  c.SetBounds(r.Left + m.Left, r.Top + m.Top, std::max(0.0f, r.Width() - m.Left - m.Right),
+              std::max(0.0f, r.Height() - m.Top - m.Bottom));
+}
+
+void Dock(TControl& c, TRectF& space) {
+  const TRectF& m = c.Margins()->Rect();
+  const float w = c.Width(), h = c.Height();
+  switch (c.Align()) {
+  case A::Top:
+  case A::MostTop:
+    Place(c, {space.Left, space.Top, space.Right, space.Top + m.Top + h + m.Bottom});
+    space.Top += m.Top + h + m.Bottom;
+    break;
+  case A::Bottom:
+  case A::MostBottom:
+    Place(c, {space.Left, space.Bottom - m.Top - h - m.Bottom, space.Right, space.Bottom});
+    space.Bottom -= m.Top + h + m.Bottom;
+    break;
+  case A::Left:
+  case A::MostLeft:
+    Place(c, {space.Left, space.Top, space.Left + m.Left + w + m.Right, space.Bottom});
+    space.Left += m.Left + w + m.Right;
+    break;
+  case A::Right:
+  case A::MostRight:
+    Place(c, {space.Right - m.Left - w - m.Right, space.Top, space.Right, space.Bottom});
+    space.Right -= m.Left + w + m.Right;
+    break;
+  default: break;
+  }
+}
+
+// Placements inside the space left after docking.
+void Fill(TControl& c, const TRectF& space) {
+  const TRectF inner = c.Margins()->PaddingRect(space);
+  const float w = c.Width(), h = c.Height();
+  switch (c.Align()) {
+  case A::Client: Place(c, space); break;
+  case A::Center:
+    c.SetBounds(inner.Left + (inner.Width() - w) / 2, inner.Top + (inner.Height() - h) / 2, w, h);
+    break;
+  case A::VertCenter:
+    c.SetBounds(inner.Left, inner.Top + (inner.Height() - h) / 2, std::max(0.0f, inner.Width()), h);
+    break;
+  case A::HorzCenter:
+    c.SetBounds(inner.Left + (inner.Width() - w) / 2, inner.Top, w, std::max(0.0f, inner.Height()));
+    break;
+  case A::Horizontal:
+    c.SetBounds(inner.Left, c.Position()->Y(), std::max(0.0f, inner.Width()), h);
+    break;
+  case A::Vertical:
+    c.SetBounds(c.Position()->X(), inner.Top, w, std::max(0.0f, inner.Height()));
+    break;
+  case A::Fit:
+  case A::FitLeft:
+  case A::FitRight: {
+    if (w <= 0 || h <= 0 || inner.Width() <= 0 || inner.Height() <= 0) break;
+    const float k = std::min(inner.Width() / w, inner.Height() / h);
+    const float fw = w * k, fh = h * k;
+    float x = inner.Left + (inner.Width() - fw) / 2;
+    if (c.Align() == A::FitLeft) x = inner.Left;
+    if (c.Align() == A::FitRight) x = inner.Right - fw;
+    c.SetBounds(x, inner.Top + (inner.Height() - fh) / 2, fw, fh);
+    break;
+  }
+  default: break;
+  }
+}
+
+bool In(A a, std::initializer_list<A> set) { return std::find(set.begin(), set.end(), a) != set.end(); }
+
+} // namespace
+
+void TControlAligner::AlignChildren(TFmxObject& parent, const TRectF& bounds, const TBounds* padding) {
+  std::vector<TControl*> children;
+  for (int i = 0; i < parent.ChildrenCount(); ++i)
+    if (auto* c = ObjectAs<TControl>(parent.Children(i)); c && c->Visible() && c->Align() != A::None)
+      children.push_back(c);
+  if (children.empty()) return;
+
+  TRectF space = padding ? padding->PaddingRect(bounds) : bounds;
+  const std::initializer_list<A> groups[] = {
+      {A::MostTop, A::MostBottom}, {A::MostLeft, A::MostRight}, {A::Top, A::Bottom}, {A::Left, A::Right}};
+  for (const auto& group : groups)
+    for (TControl* c : children)
+      if (In(c->Align(), group)) Dock(*c, space);
+  for (TControl* c : children) Fill(*c, space);
+  for (TControl* c : children)
+    if (c->Align() == A::Contents) Place(*c, bounds);
+}
+
+} // namespace Fmx

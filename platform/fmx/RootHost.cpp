@@ -1,0 +1,164 @@
+#include "platform/fmx/RootHost.h"
+
+#include "platform/fmx/Control.h"
+#include "platform/fmx/ControlAligner.h"
+#include "platform/graphics/Canvas.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Fmx {
+
+TRootHost::TRootHost(TFmxObject& root) : FRoot(root) {}
+
+void TRootHost::SetFocused(TControl* control) {
+  if (control == FFocused) return;
+  if (control && !(control->CanFocus() && control->AbsoluteVisible() && control->AbsoluteEnabled())) return;
+  TControl* old = FFocused;
+  FFocused = control;
+  if (old) old->SetIsFocused(false);
+  if (control) control->SetIsFocused(true);
+}
+
+void TRootHost::ControlRemoved(TControl* control) {
+  if (FFocused == control) {
+    FFocused = nullptr;
+    control->FIsFocused = false;
+  }
+  if (FHovered == control) {
+    FHovered = nullptr;
+    control->FIsMouseOver = false;
+  }
+  if (FCaptured == control) FCaptured = nullptr;
+}
+
+void TRootHost::Clear() {
+  FFocused = nullptr;
+  FCaptured = nullptr;
+  FHovered = nullptr;
+}
+
+void TRootHost::Realign(const TRectF& clientRect, const TBounds* padding) {
+  FClientRect = clientRect;
+  FPadding = padding;
+  Realign();
+}
+
+void TRootHost::Realign() { TControlAligner::AlignChildren(FRoot, FClientRect, FPadding); }
+
+TControl* TRootHost::ObjectAtPoint(TPointF p) const {
+  for (int i = FRoot.ChildrenCount() - 1; i >= 0; --i)
+    if (auto* c = ObjectAs<TControl>(FRoot.Children(i)))
+      if (TControl* hit = c->ObjectAtPoint(p)) return hit;
+  return nullptr;
+}
+
+void TRootHost::SetHovered(TControl* control) {
+  if (control == FHovered) return;
+  TControl* old = FHovered;
+  FHovered = control;
+  if (old) old->SetIsMouseOver(false);
+  if (control) control->SetIsMouseOver(true);
+}
+
+void TRootHost::UpdateHover(TPointF p) {
+  if (FCaptured)
+    SetHovered(FCaptured->PointInObject(p) ? FCaptured : nullptr);
+  else
+    SetHovered(ObjectAtPoint(p));
+}
+
+void TRootHost::MouseMove(Native::TShiftState shift, TPointF p) {
+  UpdateHover(p);
+  if (TControl* target = FCaptured ? FCaptured : FHovered) target->MouseMove(shift, target->AbsoluteToLocal(p));
+}
+
+void TRootHost::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF p) {
+  UpdateHover(p);
+  TControl* target = FCaptured ? FCaptured : FHovered;
+  if (!target) return;
+  if (target->CanFocus()) SetFocused(target);
+  FCaptured = target;
+  target->MouseDown(button, shift, target->AbsoluteToLocal(p));
+}
+
+void TRootHost::MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF p) {
+  UpdateHover(p);
+  TControl* target = FCaptured ? FCaptured : FHovered;
+  FCaptured = nullptr;
+  if (target) target->MouseUp(button, shift, target->AbsoluteToLocal(p));
+  UpdateHover(p);
+}
+
+void TRootHost::MouseLeave() {
+  if (!FCaptured) SetHovered(nullptr);
+}
+
+void TRootHost::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  if (FFocused) FFocused->KeyDown(key, keyChar, shift);
+  if (key == Native::vkTab && !(shift & (Native::ssCtrl | Native::ssAlt | Native::ssCommand))) {
+    SelectNextTabStop(shift & Native::ssShift ? TTabDirection::Backward : TTabDirection::Forward);
+    key = Native::vkNone;
+    keyChar = 0;
+  }
+}
+
+void TRootHost::KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  if (FFocused) FFocused->KeyUp(key, keyChar, shift);
+}
+
+static void CollectTabStops(const TFmxObject& parent, std::vector<TControl*>& out) {
+  std::vector<TControl*> children;
+  for (int i = 0; i < parent.ChildrenCount(); ++i)
+    if (auto* c = ObjectAs<TControl>(parent.Children(i)); c && c->Visible() && c->Enabled() && !c->Locked())
+      children.push_back(c);
+  std::stable_sort(children.begin(), children.end(), [](TControl* a, TControl* b) {
+    auto key = [](TControl* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
+    return key(a) < key(b);
+  });
+  for (TControl* c : children) {
+    if (c->CanFocus() && c->TabStop()) out.push_back(c);
+    CollectTabStops(*c, out);
+  }
+}
+
+std::vector<TControl*> TRootHost::TabStops() const {
+  std::vector<TControl*> out;
+  CollectTabStops(FRoot, out);
+  return out;
+}
+
+void TRootHost::SelectNextTabStop(TTabDirection direction) {
+  const std::vector<TControl*> stops = TabStops();
+  if (stops.empty()) return;
+  const auto n = static_cast<long>(stops.size());
+  const long at = std::find(stops.begin(), stops.end(), FFocused) - stops.begin();
+  long next;
+  if (at == n)
+    next = direction == TTabDirection::Forward ? 0 : n - 1;
+  else
+    next = direction == TTabDirection::Forward ? (at + 1) % n : (at - 1 + n) % n;
+  SetFocused(stops[static_cast<std::size_t>(next)]);
+}
+
+static void PrepareTree(TFmxObject& parent) {
+  for (int i = 0; i < parent.ChildrenCount(); ++i) {
+    TFmxObject* child = parent.Children(i);
+    if (auto* c = ObjectAs<TControl>(child)) c->PrepareForPaint();
+    PrepareTree(*child);
+  }
+}
+
+void TRootHost::PrepareForPaint() {
+  PrepareTree(FRoot);
+  Realign();
+}
+
+void TRootHost::Paint(TCanvas& canvas, const TRectF& dirty) {
+  TCanvasSaveState save(canvas);
+  canvas.IntersectClipRect(dirty);
+  for (int i = 0; i < FRoot.ChildrenCount(); ++i)
+    if (auto* c = ObjectAs<TControl>(FRoot.Children(i))) c->PaintTo(canvas, dirty);
+}
+
+} // namespace Fmx
