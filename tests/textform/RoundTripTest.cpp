@@ -131,7 +131,7 @@ TEST(RoundTrip, EveryStreamTheProjectHolds) {
         }
         ExpectCanonicalRoundTrip(stream, what);
         ++binary;
-      } else if (IsTextSource(data)) {
+      } else if (IsTextSource(data) && std::string_view(folder) != "fuzz/corpus") { // seeds may be malformed
         std::string source(data.begin(), data.end());
         try {
           ExpectExactRoundTrip(ObjectTextToBinary(source));
