@@ -11,14 +11,18 @@ namespace Fmx {
 
 namespace {
 
-[[noreturn]] void InvalidFormat() { throw EReadError(std::string(Msg::InvalidStreamFormat)); }
+[[noreturn]] void InvalidFormat() {
+  throw EReadError(std::string(Msg::InvalidStreamFormat));
+}
 
 bool IsIntegerTag(uint8_t t) {
   return t == uint8_t(TValueType::vaInt8) || t == uint8_t(TValueType::vaInt16) ||
          t == uint8_t(TValueType::vaInt32);
 }
 
-std::vector<uint8_t> ToVector(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<uint8_t> ToVector(std::span<const uint8_t> bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 // Nesting is counted as the object reader counts it: an object's values sit at its depth, the
 // elements of a list and the properties of a collection item one level deeper.
@@ -46,7 +50,8 @@ private:
     obj.ClassName = FCursor.ReadShortString();
     obj.Name = FCursor.ReadShortString();
     ReadProperties(obj.Properties, depth);
-    while (FCursor.PeekByte() != 0) ReadObject(obj.Children.emplace_back(), depth + 1);
+    while (FCursor.PeekByte() != 0)
+      ReadObject(obj.Children.emplace_back(), depth + 1);
     FCursor.ReadByte();
   }
 
@@ -68,20 +73,32 @@ private:
     switch (v.Tag) {
     case TValueType::vaFalse:
     case TValueType::vaTrue:
-    case TValueType::vaNil: break;
+    case TValueType::vaNil:
+      break;
     case TValueType::vaList:
-      while (FCursor.PeekByte() != 0) v.List.push_back(ReadValue(depth + 1));
+      while (FCursor.PeekByte() != 0)
+        v.List.push_back(ReadValue(depth + 1));
       FCursor.ReadByte();
       break;
-    case TValueType::vaInt8: v.Raw = ToVector(FCursor.ReadBytes(1)); break;
-    case TValueType::vaInt16: v.Raw = ToVector(FCursor.ReadBytes(2)); break;
+    case TValueType::vaInt8:
+      v.Raw = ToVector(FCursor.ReadBytes(1));
+      break;
+    case TValueType::vaInt16:
+      v.Raw = ToVector(FCursor.ReadBytes(2));
+      break;
     case TValueType::vaInt32:
-    case TValueType::vaSingle: v.Raw = ToVector(FCursor.ReadBytes(4)); break;
-    case TValueType::vaExtended: v.Raw = ToVector(FCursor.ReadBytes(10)); break;
+    case TValueType::vaSingle:
+      v.Raw = ToVector(FCursor.ReadBytes(4));
+      break;
+    case TValueType::vaExtended:
+      v.Raw = ToVector(FCursor.ReadBytes(10));
+      break;
     case TValueType::vaCurrency:
     case TValueType::vaDate:
     case TValueType::vaInt64:
-    case TValueType::vaDouble: v.Raw = ToVector(FCursor.ReadBytes(8)); break;
+    case TValueType::vaDouble:
+      v.Raw = ToVector(FCursor.ReadBytes(8));
+      break;
     case TValueType::vaString:
     case TValueType::vaIdent: {
       std::size_t len = FCursor.ReadByte();
@@ -90,7 +107,9 @@ private:
     }
     case TValueType::vaBinary:
     case TValueType::vaLString:
-    case TValueType::vaUTF8String: v.Raw = ToVector(FCursor.ReadLongBytes()); break;
+    case TValueType::vaUTF8String:
+      v.Raw = ToVector(FCursor.ReadLongBytes());
+      break;
     case TValueType::vaWString: {
       uint32_t count = FCursor.ReadUInt32();
       if (count > FCursor.Remaining() / 2) FCursor.Fail();
@@ -110,7 +129,8 @@ private:
       }
       FCursor.ReadByte();
       break;
-    case TValueType::vaNull: break;
+    case TValueType::vaNull:
+      break;
     }
     return v;
   }
@@ -135,7 +155,8 @@ private:
     FOut.WriteShortString(obj.ClassName);
     FOut.WriteShortString(obj.Name);
     WriteProperties(obj.Properties);
-    for (const TRecordObject& child : obj.Children) WriteObject(child);
+    for (const TRecordObject& child : obj.Children)
+      WriteObject(child);
     FOut.WriteByte(0);
   }
 
@@ -151,11 +172,13 @@ private:
     FOut.WriteTag(v.Tag);
     switch (v.Tag) {
     case TValueType::vaList:
-      for (const TRecordValue& e : v.List) WriteValue(e);
+      for (const TRecordValue& e : v.List)
+        WriteValue(e);
       FOut.WriteByte(0);
       break;
     case TValueType::vaSet:
-      for (const std::string& e : v.Elements) FOut.WriteShortString(e);
+      for (const std::string& e : v.Elements)
+        FOut.WriteShortString(e);
       FOut.WriteByte(0);
       break;
     case TValueType::vaCollection:
@@ -180,7 +203,9 @@ private:
       FOut.WriteLE<uint32_t>(static_cast<uint32_t>(v.Raw.size() / 2));
       FOut.WriteRaw(v.Raw);
       break;
-    default: FOut.WriteRaw(v.Raw); break;
+    default:
+      FOut.WriteRaw(v.Raw);
+      break;
     }
   }
 
@@ -195,7 +220,8 @@ bool TRecordValue::IsInteger() const {
 
 int64_t TRecordValue::AsInteger() const {
   switch (Tag) {
-  case TValueType::vaInt8: return int8_t(Raw.at(0));
+  case TValueType::vaInt8:
+    return int8_t(Raw.at(0));
   case TValueType::vaInt16: {
     int16_t v;
     std::memcpy(&v, Raw.data(), std::min<std::size_t>(Raw.size(), 2));
@@ -211,13 +237,14 @@ int64_t TRecordValue::AsInteger() const {
     std::memcpy(&v, Raw.data(), std::min<std::size_t>(Raw.size(), 8));
     return v;
   }
-  default: throw EPropertyConvertError(std::string(Msg::InvalidPropertyValue));
+  default:
+    throw EPropertyConvertError(std::string(Msg::InvalidPropertyValue));
   }
 }
 
 bool TRecordValue::IsString() const {
-  return Tag == TValueType::vaString || Tag == TValueType::vaLString || Tag == TValueType::vaUTF8String ||
-         Tag == TValueType::vaWString;
+  return Tag == TValueType::vaString || Tag == TValueType::vaLString ||
+         Tag == TValueType::vaUTF8String || Tag == TValueType::vaWString;
 }
 
 std::string TRecordValue::AsText() const {
@@ -234,7 +261,9 @@ TRecordValue TRecordValue::Integer(int64_t v) {
 
 TRecordValue TRecordValue::String(std::string_view utf8) {
   TRecordValue v;
-  v.Tag = utf8.empty() ? TValueType::vaWString : utf8.size() <= 255 ? TValueType::vaString : TValueType::vaUTF8String;
+  v.Tag = utf8.empty()         ? TValueType::vaWString
+          : utf8.size() <= 255 ? TValueType::vaString
+                               : TValueType::vaUTF8String;
   v.Raw.assign(utf8.begin(), utf8.end());
   return v;
 }
@@ -253,8 +282,12 @@ TRecordValue TRecordValue::Scalar(TValueType tag, std::span<const uint8_t> paylo
   return v;
 }
 
-TRecordObject ReadRecordTree(std::span<const uint8_t> data) { return TRecordReader(data).Run(); }
+TRecordObject ReadRecordTree(std::span<const uint8_t> data) {
+  return TRecordReader(data).Run();
+}
 
-std::vector<uint8_t> WriteRecordTree(const TRecordObject& root) { return TRecordWriter().Run(root); }
+std::vector<uint8_t> WriteRecordTree(const TRecordObject& root) {
+  return TRecordWriter().Run(root);
+}
 
 } // namespace Fmx

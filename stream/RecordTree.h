@@ -25,10 +25,10 @@ struct TRecordProperty;
 // bytes, a wide string its UTF-16 code units), without the length field that precedes them.
 struct TRecordValue {
   TValueType Tag = TValueType::vaNull;
-  std::vector<uint8_t> Raw;           // every tag but vaList, vaSet and vaCollection
-  std::vector<std::string> Elements;  // vaSet
-  std::vector<TRecordValue> List;     // vaList
-  std::vector<TRecordItem> Items;     // vaCollection
+  std::vector<uint8_t> Raw;          // every tag but vaList, vaSet and vaCollection
+  std::vector<std::string> Elements; // vaSet
+  std::vector<TRecordValue> List;    // vaList
+  std::vector<TRecordItem> Items;    // vaCollection
 
   bool IsInteger() const;
   // The value of an integer tag (vaInt8, vaInt16, vaInt32, vaInt64), sign-extended.
@@ -38,8 +38,9 @@ struct TRecordValue {
   std::string AsText() const;
 
   // Values as the project's writer and compiler store them.
-  static TRecordValue Integer(int64_t v);      // the smallest integer tag that holds V
-  static TRecordValue String(std::string_view utf8); // by UTF-8 length: '' vaWString, 1..255 vaString, longer vaUTF8String
+  static TRecordValue Integer(int64_t v); // the smallest integer tag that holds V
+  static TRecordValue String(
+      std::string_view utf8); // by UTF-8 length: '' vaWString, 1..255 vaString, longer vaUTF8String
   static TRecordValue Ident(std::string_view name);
   static TRecordValue Scalar(TValueType tag, std::span<const uint8_t> payload);
 };
@@ -50,7 +51,8 @@ struct TRecordProperty {
 };
 
 struct TRecordItem {
-  std::optional<TRecordValue> Index; // the stored index, an integer value, read and ignored by the reader
+  std::optional<TRecordValue>
+      Index; // the stored index, an integer value, read and ignored by the reader
   std::vector<TRecordProperty> Properties;
 };
 

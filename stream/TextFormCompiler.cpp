@@ -16,16 +16,22 @@ enum class TTokenKind : uint8_t { Ident, Number, String, Symbol, End };
 
 struct TToken {
   TTokenKind Kind = TTokenKind::End;
-  std::string Text;  // an identifier, a number without its suffix, a string's bytes, a symbol
-  char Suffix = 0;   // a number's tag suffix: 's', 'd', 't' or 'c'
+  std::string Text; // an identifier, a number without its suffix, a string's bytes, a symbol
+  char Suffix = 0;  // a number's tag suffix: 's', 'd', 't' or 'c'
   int Line = 1;
   bool IsSymbol(char c) const { return Kind == TTokenKind::Symbol && Text[0] == c; }
   bool IsWord(std::string_view w) const { return Kind == TTokenKind::Ident && SameText(Text, w); }
 };
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIdentStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentChar(char c) {
+  return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -38,7 +44,8 @@ public:
   explicit TLexer(std::string_view text) : FText(text) {}
 
   const TToken& Peek(std::size_t ahead = 0) {
-    while (FQueue.size() <= ahead) FQueue.push_back(Lex());
+    while (FQueue.size() <= ahead)
+      FQueue.push_back(Lex());
     return FQueue[ahead];
   }
   TToken Next() {
@@ -49,7 +56,9 @@ public:
   }
   int Line() const { return FLine; }
 
-  [[noreturn]] void Fail(int line, const std::string& message) const { throw ETextFormError(line, message); }
+  [[noreturn]] void Fail(int line, const std::string& message) const {
+    throw ETextFormError(line, message);
+  }
 
   // The hex digits of a binary payload after its '{', up to and including the '}'. Only
   // valid while no token past the '{' has been looked at.
@@ -88,7 +97,8 @@ private:
       } else if (c == ' ' || c == '\t' || c == '\r') {
         ++FPos;
       } else if (c == '/' && At(FPos + 1) == '/') {
-        while (FPos < FText.size() && FText[FPos] != '\n') ++FPos;
+        while (FPos < FText.size() && FText[FPos] != '\n')
+          ++FPos;
       } else {
         break;
       }
@@ -105,9 +115,12 @@ private:
       t.Kind = TTokenKind::Ident;
       std::size_t start = FPos;
       while (true) {
-        while (IsIdentChar(At(FPos))) ++FPos;
-        if (At(FPos) == '.' && IsIdentStart(At(FPos + 1))) ++FPos;
-        else break;
+        while (IsIdentChar(At(FPos)))
+          ++FPos;
+        if (At(FPos) == '.' && IsIdentStart(At(FPos + 1)))
+          ++FPos;
+        else
+          break;
       }
       t.Text = FText.substr(start, FPos - start);
       return t;
@@ -142,23 +155,27 @@ private:
     if (IsSpecialAt(FPos)) {
       FPos += 3;
     } else {
-      while (IsDigit(At(FPos))) ++FPos;
+      while (IsDigit(At(FPos)))
+        ++FPos;
       if (At(FPos) == '.' && IsDigit(At(FPos + 1))) {
         ++FPos;
-        while (IsDigit(At(FPos))) ++FPos;
+        while (IsDigit(At(FPos)))
+          ++FPos;
       }
       if ((At(FPos) == 'e' || At(FPos) == 'E') &&
-          (IsDigit(At(FPos + 1)) || ((At(FPos + 1) == '+' || At(FPos + 1) == '-') && IsDigit(At(FPos + 2))))) {
+          (IsDigit(At(FPos + 1)) ||
+           ((At(FPos + 1) == '+' || At(FPos + 1) == '-') && IsDigit(At(FPos + 2))))) {
         FPos += 2;
-        while (IsDigit(At(FPos))) ++FPos;
+        while (IsDigit(At(FPos)))
+          ++FPos;
       }
     }
     t.Text = FText.substr(start, FPos - start);
     char s = At(FPos);
     if (IsIdentStart(s)) {
       char lower = char(s | 0x20);
-      if (std::string_view("sdtc").find(lower) == std::string_view::npos || IsIdentChar(At(FPos + 1)) ||
-          At(FPos + 1) == '.')
+      if (std::string_view("sdtc").find(lower) == std::string_view::npos ||
+          IsIdentChar(At(FPos + 1)) || At(FPos + 1) == '.')
         Fail(FLine, "Invalid number " + t.Text + std::string(1, s));
       t.Suffix = lower;
       ++FPos;
@@ -176,7 +193,8 @@ private:
       if (c == '\'') {
         ++FPos;
         while (true) {
-          if (FPos >= FText.size() || FText[FPos] == '\n' || FText[FPos] == '\r') Fail(t.Line, "Unterminated string");
+          if (FPos >= FText.size() || FText[FPos] == '\n' || FText[FPos] == '\r')
+            Fail(t.Line, "Unterminated string");
           char d = FText[FPos++];
           if (d == '\'') {
             if (At(FPos) != '\'') break;
@@ -218,30 +236,41 @@ public:
 
   TRecordObject Run() {
     TRecordObject root;
-    if (!IsObjectStart(FLex.Peek())) Fail(FLex.Peek(), "Expected 'object' but found " + Describe(FLex.Peek()));
+    if (!IsObjectStart(FLex.Peek()))
+      Fail(FLex.Peek(), "Expected 'object' but found " + Describe(FLex.Peek()));
     ParseObject(root, 0);
-    if (FLex.Peek().Kind != TTokenKind::End) Fail(FLex.Peek(), "Text after the end of the root object");
+    if (FLex.Peek().Kind != TTokenKind::End)
+      Fail(FLex.Peek(), "Text after the end of the root object");
     return root;
   }
 
 private:
-  [[noreturn]] void Fail(const TToken& at, const std::string& message) { FLex.Fail(at.Line, message); }
+  [[noreturn]] void Fail(const TToken& at, const std::string& message) {
+    FLex.Fail(at.Line, message);
+  }
 
   static std::string Describe(const TToken& t) {
     switch (t.Kind) {
-    case TTokenKind::End: return "end of text";
-    case TTokenKind::String: return "a string";
-    case TTokenKind::Number: return t.Text;
-    default: return "'" + t.Text + "'";
+    case TTokenKind::End:
+      return "end of text";
+    case TTokenKind::String:
+      return "a string";
+    case TTokenKind::Number:
+      return t.Text;
+    default:
+      return "'" + t.Text + "'";
     }
   }
 
   void Expect(char symbol) {
     TToken t = FLex.Next();
-    if (!t.IsSymbol(symbol)) Fail(t, std::string("Expected '") + symbol + "' but found " + Describe(t));
+    if (!t.IsSymbol(symbol))
+      Fail(t, std::string("Expected '") + symbol + "' but found " + Describe(t));
   }
 
-  static bool IsObjectStart(const TToken& t) { return t.IsWord("object") || t.IsWord("inherited") || t.IsWord("inline"); }
+  static bool IsObjectStart(const TToken& t) {
+    return t.IsWord("object") || t.IsWord("inherited") || t.IsWord("inline");
+  }
 
   // A class, object, property or set element name: an identifier or a quoted string.
   std::string ParseName(const char* what) {
@@ -262,7 +291,8 @@ private:
     FLex.Next();
     TToken t = FLex.Next();
     int64_t v = 0;
-    if (t.Kind != TTokenKind::Number || t.Suffix || !ParseInteger(t.Text, v) || v < INT32_MIN || v > INT32_MAX)
+    if (t.Kind != TTokenKind::Number || t.Suffix || !ParseInteger(t.Text, v) || v < INT32_MIN ||
+        v > INT32_MAX)
       Fail(t, "Expected a 32-bit integer but found " + Describe(t));
     Expect(']');
     return TRecordValue::Integer(v);
@@ -296,12 +326,14 @@ private:
     if (obj.ChildPos) flags |= uint8_t(TFilerFlag::ffChildPos);
     // A prefix is written only when needed: for flags, and where the class name's length byte
     // would otherwise read as a prefix (240 or more) or as the end of the children (0).
-    if (flags || obj.ClassName.empty() || obj.ClassName.size() >= 0xF0) obj.Prefix = uint8_t(0xF0 | flags);
+    if (flags || obj.ClassName.empty() || obj.ClassName.size() >= 0xF0)
+      obj.Prefix = uint8_t(0xF0 | flags);
 
     bool children = false;
     while (true) {
       const TToken& t = FLex.Peek();
-      if ((t.Kind == TTokenKind::Ident || t.Kind == TTokenKind::String) && FLex.Peek(1).IsSymbol('=')) {
+      if ((t.Kind == TTokenKind::Ident || t.Kind == TTokenKind::String) &&
+          FLex.Peek(1).IsSymbol('=')) {
         if (children) Fail(t, "Properties must come before child objects");
         ParseProperty(obj.Properties, depth);
       } else if (IsObjectStart(t)) {
@@ -330,13 +362,15 @@ private:
     TToken t = FLex.Next();
     if (depth > TObjectReader::MaxDepth) Fail(t, "Values nested too deeply");
     switch (t.Kind) {
-    case TTokenKind::Number: return NumberValue(t);
+    case TTokenKind::Number:
+      return NumberValue(t);
     case TTokenKind::String: {
       std::string text = std::move(t.Text);
       while (FLex.Peek().IsSymbol('+')) {
         FLex.Next();
         TToken piece = FLex.Next();
-        if (piece.Kind != TTokenKind::String) Fail(piece, "Expected a string after '+' but found " + Describe(piece));
+        if (piece.Kind != TTokenKind::String)
+          Fail(piece, "Expected a string after '+' but found " + Describe(piece));
         text += piece.Text;
       }
       return TRecordValue::String(SanitiseUtf8(text, "\xEF\xBF\xBD"));
@@ -346,12 +380,15 @@ private:
       if (SameText(t.Text, "False")) return TRecordValue::Scalar(TValueType::vaFalse, {});
       if (SameText(t.Text, "nil")) return TRecordValue::Scalar(TValueType::vaNil, {});
       return TRecordValue::Ident(CheckedShort(t, t.Text));
-    case TTokenKind::End: Fail(t, "Expected a value but found end of text");
-    case TTokenKind::Symbol: break;
+    case TTokenKind::End:
+      Fail(t, "Expected a value but found end of text");
+    case TTokenKind::Symbol:
+      break;
     }
     TRecordValue v;
     switch (t.Text[0]) {
-    case '&': return TRecordValue::Ident(EscapedIdent());
+    case '&':
+      return TRecordValue::Ident(EscapedIdent());
     case '[':
       v.Tag = TValueType::vaSet;
       if (FLex.Peek().IsSymbol(']')) {
@@ -360,7 +397,8 @@ private:
       }
       while (true) {
         const TToken at = FLex.Peek();
-        std::string e = FLex.Peek().IsSymbol('&') ? (FLex.Next(), EscapedIdent()) : ParseName("a set element");
+        std::string e =
+            FLex.Peek().IsSymbol('&') ? (FLex.Next(), EscapedIdent()) : ParseName("a set element");
         if (e.empty()) Fail(at, "Empty set element");
         v.Elements.push_back(std::move(e));
         TToken sep = FLex.Next();
@@ -369,19 +407,22 @@ private:
       }
     case '(':
       v.Tag = TValueType::vaList;
-      while (!FLex.Peek().IsSymbol(')')) v.List.push_back(ParseValue(depth + 1));
+      while (!FLex.Peek().IsSymbol(')'))
+        v.List.push_back(ParseValue(depth + 1));
       FLex.Next();
       return v;
     case '<':
       v.Tag = TValueType::vaCollection;
-      while (!FLex.Peek().IsSymbol('>')) ParseItem(v.Items.emplace_back(), depth + 1);
+      while (!FLex.Peek().IsSymbol('>'))
+        ParseItem(v.Items.emplace_back(), depth + 1);
       FLex.Next();
       return v;
     case '{':
       v.Tag = TValueType::vaBinary;
       v.Raw = FLex.ReadHex();
       return v;
-    default: Fail(t, "Expected a value but found " + Describe(t));
+    default:
+      Fail(t, "Expected a value but found " + Describe(t));
     }
   }
 
@@ -400,7 +441,8 @@ private:
     item.Index = ParsePosition();
     while (!FLex.Peek().IsWord("end") || FLex.Peek(1).IsSymbol('=')) {
       const TToken& p = FLex.Peek();
-      if ((p.Kind != TTokenKind::Ident && p.Kind != TTokenKind::String) || !FLex.Peek(1).IsSymbol('='))
+      if ((p.Kind != TTokenKind::Ident && p.Kind != TTokenKind::String) ||
+          !FLex.Peek(1).IsSymbol('='))
         Fail(p, "Expected a property or 'end' but found " + Describe(p));
       ParseProperty(item.Properties, depth);
     }
@@ -432,7 +474,8 @@ private:
     case 't': {
       double v = 0;
       if (!ParseDouble(t.Text, v)) Fail(t, "Number out of range: " + t.Text);
-      return TRecordValue::Scalar(t.Suffix == 'd' ? TValueType::vaDouble : TValueType::vaDate, bytesOf(v));
+      return TRecordValue::Scalar(t.Suffix == 'd' ? TValueType::vaDouble : TValueType::vaDate,
+                                  bytesOf(v));
     }
     default: {
       int64_t v = 0;
@@ -447,8 +490,12 @@ private:
 
 } // namespace
 
-TRecordObject TextToRecordTree(std::string_view text) { return TTextCompiler(text).Run(); }
+TRecordObject TextToRecordTree(std::string_view text) {
+  return TTextCompiler(text).Run();
+}
 
-std::vector<uint8_t> ObjectTextToBinary(std::string_view text) { return WriteRecordTree(TextToRecordTree(text)); }
+std::vector<uint8_t> ObjectTextToBinary(std::string_view text) {
+  return WriteRecordTree(TextToRecordTree(text));
+}
 
 } // namespace Fmx

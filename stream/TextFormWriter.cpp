@@ -18,7 +18,8 @@ constexpr std::size_t HexLineWidth = 64;
 
 // A string literal in pieces: quoted runs of printable ASCII with '' for a quote, #N for any
 // other code point. Bytes that are not UTF-8 are written as Replacement.
-std::vector<std::string> QuotePieces(std::string_view text, uint32_t replacement, std::size_t width) {
+std::vector<std::string> QuotePieces(std::string_view text, uint32_t replacement,
+                                     std::size_t width) {
   std::vector<std::string> pieces;
   std::string piece;
   bool quoted = false;
@@ -53,7 +54,8 @@ std::vector<std::string> QuotePieces(std::string_view text, uint32_t replacement
 
 std::string QuoteWhole(std::string_view text, uint32_t replacement) {
   std::string out;
-  for (const std::string& p : QuotePieces(text, replacement, SIZE_MAX)) out += p;
+  for (const std::string& p : QuotePieces(text, replacement, SIZE_MAX))
+    out += p;
   return out;
 }
 
@@ -93,13 +95,18 @@ private:
     uint8_t flags = obj.Flags();
     bool inherited = flags & uint8_t(TFilerFlag::ffInherited);
     bool isInline = flags & uint8_t(TFilerFlag::ffInline);
-    FOut += inherited && isInline ? "inherited inline " : inherited ? "inherited " : isInline ? "inline " : "object ";
+    FOut += inherited && isInline ? "inherited inline "
+            : inherited           ? "inherited "
+            : isInline            ? "inline "
+                                  : "object ";
     if (!obj.Name.empty()) FOut += NameText(obj.Name) + ": ";
     FOut += NameText(obj.ClassName);
-    if ((flags & uint8_t(TFilerFlag::ffChildPos)) && obj.ChildPos) FOut += " [" + std::to_string(obj.ChildPos->AsInteger()) + "]";
+    if ((flags & uint8_t(TFilerFlag::ffChildPos)) && obj.ChildPos)
+      FOut += " [" + std::to_string(obj.ChildPos->AsInteger()) + "]";
     FOut += '\n';
     WriteProperties(obj.Properties, indent + 2);
-    for (const TRecordObject& child : obj.Children) WriteObject(child, indent + 2);
+    for (const TRecordObject& child : obj.Children)
+      WriteObject(child, indent + 2);
     Indent(indent);
     FOut += "end\n";
   }
@@ -119,17 +126,27 @@ private:
     case TValueType::vaInt8:
     case TValueType::vaInt16:
     case TValueType::vaInt32:
-    case TValueType::vaInt64: FOut += std::to_string(v.AsInteger()); break;
+    case TValueType::vaInt64:
+      FOut += std::to_string(v.AsInteger());
+      break;
     case TValueType::vaExtended: {
       TExtendedBytes bytes{};
       std::memcpy(bytes.data(), v.Raw.data(), std::min(bytes.size(), v.Raw.size()));
       FOut += FormatExtended(bytes);
       break;
     }
-    case TValueType::vaSingle: FOut += FormatSingle(RawAs<float>(v)) + "s"; break;
-    case TValueType::vaDouble: FOut += FormatDouble(RawAs<double>(v)) + "d"; break;
-    case TValueType::vaDate: FOut += FormatDouble(RawAs<double>(v)) + "t"; break;
-    case TValueType::vaCurrency: FOut += FormatCurrency(RawAs<int64_t>(v)) + "c"; break;
+    case TValueType::vaSingle:
+      FOut += FormatSingle(RawAs<float>(v)) + "s";
+      break;
+    case TValueType::vaDouble:
+      FOut += FormatDouble(RawAs<double>(v)) + "d";
+      break;
+    case TValueType::vaDate:
+      FOut += FormatDouble(RawAs<double>(v)) + "t";
+      break;
+    case TValueType::vaCurrency:
+      FOut += FormatCurrency(RawAs<int64_t>(v)) + "c";
+      break;
     case TValueType::vaString:
     case TValueType::vaLString:
     case TValueType::vaUTF8String:
@@ -144,15 +161,24 @@ private:
       }
       break;
     }
-    case TValueType::vaIdent: FOut += IdentText(v.AsText()); break;
-    case TValueType::vaFalse: FOut += "False"; break;
-    case TValueType::vaTrue: FOut += "True"; break;
-    case TValueType::vaNil: FOut += "nil"; break;
+    case TValueType::vaIdent:
+      FOut += IdentText(v.AsText());
+      break;
+    case TValueType::vaFalse:
+      FOut += "False";
+      break;
+    case TValueType::vaTrue:
+      FOut += "True";
+      break;
+    case TValueType::vaNil:
+      FOut += "nil";
+      break;
     case TValueType::vaSet:
       FOut += '[';
       for (std::size_t i = 0; i < v.Elements.size(); ++i) {
         if (i > 0) FOut += ", ";
-        FOut += IsPlainIdentifier(v.Elements[i]) ? v.Elements[i] : "&" + QuoteWhole(v.Elements[i], '?');
+        FOut +=
+            IsPlainIdentifier(v.Elements[i]) ? v.Elements[i] : "&" + QuoteWhole(v.Elements[i], '?');
       }
       FOut += ']';
       break;
@@ -188,7 +214,8 @@ private:
       FOut += '}';
       break;
     }
-    case TValueType::vaNull: break;
+    case TValueType::vaNull:
+      break;
     }
   }
 
@@ -197,8 +224,12 @@ private:
 
 } // namespace
 
-std::string RecordTreeToText(const TRecordObject& root) { return TTextWriter().Run(root); }
+std::string RecordTreeToText(const TRecordObject& root) {
+  return TTextWriter().Run(root);
+}
 
-std::string ObjectBinaryToText(std::span<const uint8_t> stream) { return RecordTreeToText(ReadRecordTree(stream)); }
+std::string ObjectBinaryToText(std::span<const uint8_t> stream) {
+  return RecordTreeToText(ReadRecordTree(stream));
+}
 
 } // namespace Fmx

@@ -13,9 +13,15 @@ namespace Fmx {
 
 namespace {
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIdentStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentChar(char c) {
+  return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Digits with an optional sign, an optional fraction and an optional exponent; at least one
 // digit before any exponent.
@@ -23,17 +29,20 @@ bool IsDecimalNumber(std::string_view s, bool allowExponent) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  while (i < s.size() && IsDigit(s[i]))
+    ++i, ++digits;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    while (i < s.size() && IsDigit(s[i]))
+      ++i, ++digits;
   }
   if (digits == 0) return false;
   if (allowExponent && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
+    while (i < s.size() && IsDigit(s[i]))
+      ++i, ++expDigits;
     if (expDigits == 0) return false;
   }
   return i == s.size();
@@ -43,9 +52,12 @@ bool IsDecimalNumber(std::string_view s, bool allowExponent) {
 std::optional<long double> ParseSpecial(std::string_view s) {
   if (s.size() != 4 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
   long double v;
-  if (s.substr(1) == "Inf") v = std::numeric_limits<long double>::infinity();
-  else if (s.substr(1) == "NaN") v = std::numeric_limits<long double>::quiet_NaN();
-  else return std::nullopt;
+  if (s.substr(1) == "Inf")
+    v = std::numeric_limits<long double>::infinity();
+  else if (s.substr(1) == "NaN")
+    v = std::numeric_limits<long double>::quiet_NaN();
+  else
+    return std::nullopt;
   return s[0] == '-' ? -v : v;
 }
 
@@ -150,7 +162,9 @@ std::string FormatExtended(const TExtendedBytes& bytes) {
   long double v = DecodeExtended(bytes);
   if (!std::isfinite(v)) return FormatSpecial(v);
   const TExtendedBytes canonical = EncodeExtended(v);
-  auto readsBack = [&](const char* text) { return EncodeExtended(std::strtold(text, nullptr)) == canonical; };
+  auto readsBack = [&](const char* text) {
+    return EncodeExtended(std::strtold(text, nullptr)) == canonical;
+  };
   char buf[128];
   long double a = std::fabs(v);
   // Fixed notation, as designers write these values, while it stays readable: 18 decimals, or
@@ -220,7 +234,8 @@ std::string FormatCurrency(int64_t scaled) {
   char frac[8];
   std::snprintf(frac, sizeof frac, "%04u", unsigned(magnitude % 10000));
   std::string fraction = frac;
-  while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
+  while (fraction.size() > 1 && fraction.back() == '0')
+    fraction.pop_back();
   return out + fraction;
 }
 
@@ -230,7 +245,8 @@ bool ParseCurrency(std::string_view s, int64_t& scaled) {
   if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
   std::size_t dot = s.find('.');
   std::string_view whole = s.substr(0, dot);
-  std::string_view fraction = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+  std::string_view fraction =
+      dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
   if (fraction.size() > 4) return false;
   const uint64_t limit = negative ? uint64_t(1) << 63 : uint64_t(INT64_MAX);
   uint64_t m = 0;

@@ -8,8 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string_view stream = text;
-  while (stream.starts_with(Fmx::StyleContainerSignature)) stream.remove_prefix(Fmx::StyleContainerSignature.size());
-  if (stream.starts_with("TPF0")) Fmx::CheckStream({reinterpret_cast<const uint8_t*>(stream.data()), stream.size()});
+  while (stream.starts_with(Fmx::StyleContainerSignature))
+    stream.remove_prefix(Fmx::StyleContainerSignature.size());
+  if (stream.starts_with("TPF0"))
+    Fmx::CheckStream({reinterpret_cast<const uint8_t*>(stream.data()), stream.size()});
   std::vector<uint8_t> bytes;
   try {
     bytes = Fmx::ObjectTextToBinary(text);

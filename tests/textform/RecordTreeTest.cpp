@@ -1,5 +1,5 @@
-#include "stream/ObjectReader.h"
 #include "stream/RecordTree.h"
+#include "stream/ObjectReader.h"
 #include "tests/stream/StreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,17 @@ TStreamBytes EveryShape() {
   s.Signature().Object("TRoot", "Root");
   s.Prop("Lines").Tag(V::vaList).Str("a").Int8(-1).End();
   s.Prop("Link").Tag(V::vaCollection);
-  s.Tag(V::vaInt32).Raw({5, 0, 0, 0}).Tag(V::vaList);  // item [5], index stored as vaInt32
+  s.Tag(V::vaInt32).Raw({5, 0, 0, 0}).Tag(V::vaList); // item [5], index stored as vaInt32
   s.Prop("Scale").Extended({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}).End();
-  s.Tag(V::vaList).End();                                // item without an index or properties
-  s.End();                                               // end of collection
+  s.Tag(V::vaList).End(); // item without an index or properties
+  s.End();                // end of collection
   s.Prop("Sides").Tag(V::vaSet).Short("Top").Short("Left").End();
   s.Prop("PNG").Tag(V::vaBinary).U32(3).Raw({1, 2, 3});
   s.Prop("Hint").Tag(V::vaWString).U32(1).Raw({0xAC, 0x20}); // U+20AC
-  s.End();                                               // end of properties
-  s.Raw({0xF3}).Tag(V::vaInt8).Raw({2});                 // inherited, child position 2
+  s.End();                                                   // end of properties
+  s.Raw({0xF3}).Tag(V::vaInt8).Raw({2});                     // inherited, child position 2
   s.Object("TChild", "").End().End();
-  s.End();                                               // end of children
+  s.End(); // end of children
   return s;
 }
 
@@ -71,22 +71,30 @@ TEST(RecordTree, MalformedStreamsFailWithTheReadersMessages) {
     std::string_view Message;
   };
   std::vector<TCase> cases;
-  cases.push_back({"no signature", TStreamBytes().Text("TPF1").Object("T", "").End().End(), Msg::InvalidStreamFormat});
-  cases.push_back({"tag 22", TStreamBytes().Signature().Object("T", "").Prop("X").Raw({22}), Msg::InvalidStreamFormat});
-  cases.push_back({"vaNull as a value", TStreamBytes().Signature().Object("T", "").Prop("X").Raw({0}).End().End(),
+  cases.push_back({"no signature", TStreamBytes().Text("TPF1").Object("T", "").End().End(),
                    Msg::InvalidStreamFormat});
-  cases.push_back({"item without vaList",
-                   TStreamBytes().Signature().Object("T", "").Prop("X").Tag(V::vaCollection).Raw({7}),
+  cases.push_back({"tag 22", TStreamBytes().Signature().Object("T", "").Prop("X").Raw({22}),
                    Msg::InvalidStreamFormat});
+  cases.push_back({"vaNull as a value",
+                   TStreamBytes().Signature().Object("T", "").Prop("X").Raw({0}).End().End(),
+                   Msg::InvalidStreamFormat});
+  cases.push_back(
+      {"item without vaList",
+       TStreamBytes().Signature().Object("T", "").Prop("X").Tag(V::vaCollection).Raw({7}),
+       Msg::InvalidStreamFormat});
   cases.push_back({"child position as a string",
-                   TStreamBytes().Signature().Object("T", "").End().Raw({0xF2}).Str("1"), Msg::InvalidStreamFormat});
-  cases.push_back({"binary longer than the stream",
-                   TStreamBytes().Signature().Object("T", "").Prop("X").Tag(V::vaBinary).U32(100).Raw({1}),
-                   Msg::ReadError});
-  cases.push_back({"wide string longer than the stream",
-                   TStreamBytes().Signature().Object("T", "").Prop("X").Tag(V::vaWString).U32(0x80000000u),
-                   Msg::ReadError});
-  cases.push_back({"no end of children", TStreamBytes().Signature().Object("T", "").End(), Msg::ReadError});
+                   TStreamBytes().Signature().Object("T", "").End().Raw({0xF2}).Str("1"),
+                   Msg::InvalidStreamFormat});
+  cases.push_back(
+      {"binary longer than the stream",
+       TStreamBytes().Signature().Object("T", "").Prop("X").Tag(V::vaBinary).U32(100).Raw({1}),
+       Msg::ReadError});
+  cases.push_back(
+      {"wide string longer than the stream",
+       TStreamBytes().Signature().Object("T", "").Prop("X").Tag(V::vaWString).U32(0x80000000u),
+       Msg::ReadError});
+  cases.push_back(
+      {"no end of children", TStreamBytes().Signature().Object("T", "").End(), Msg::ReadError});
   for (const TCase& c : cases) {
     try {
       ReadRecordTree(c.Bytes.Span());
@@ -110,8 +118,10 @@ TEST(RecordTree, NestingLimitIsTheReaders) {
   auto nested = [](int levels) {
     TStreamBytes s;
     s.Signature();
-    for (int i = 0; i < levels; ++i) s.Object("T", "").End();
-    for (int i = 0; i < levels; ++i) s.End();
+    for (int i = 0; i < levels; ++i)
+      s.Object("T", "").End();
+    for (int i = 0; i < levels; ++i)
+      s.End();
     return s;
   };
   EXPECT_NO_THROW(ReadRecordTree(nested(TObjectReader::MaxDepth + 1).Span()));
@@ -119,7 +129,8 @@ TEST(RecordTree, NestingLimitIsTheReaders) {
 
   TStreamBytes lists;
   lists.Signature().Object("T", "").Prop("X");
-  for (int i = 0; i < 100000; ++i) lists.Tag(V::vaList);
+  for (int i = 0; i < 100000; ++i)
+    lists.Tag(V::vaList);
   try {
     ReadRecordTree(lists.Span());
     ADD_FAILURE() << "deep lists read";

@@ -89,13 +89,15 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
 }
 
 bool StartsWith(std::span<const uint8_t> data, std::string_view prefix) {
-  return data.size() >= prefix.size() && std::memcmp(data.data(), prefix.data(), prefix.size()) == 0;
+  return data.size() >= prefix.size() &&
+         std::memcmp(data.data(), prefix.data(), prefix.size()) == 0;
 }
 
 // Whether a file is a text source: its first line that is neither blank nor a comment opens
 // an object.
 bool IsTextSource(std::span<const uint8_t> data) {
-  std::string_view text(reinterpret_cast<const char*>(data.data()), std::min<std::size_t>(data.size(), 4096));
+  std::string_view text(reinterpret_cast<const char*>(data.data()),
+                        std::min<std::size_t>(data.size(), 4096));
   while (!text.empty()) {
     std::size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos) return false;
@@ -104,7 +106,8 @@ bool IsTextSource(std::span<const uint8_t> data) {
     std::size_t eol = text.find('\n');
     text.remove_prefix(eol == std::string_view::npos ? text.size() : eol);
   }
-  return text.starts_with("object ") || text.starts_with("inherited ") || text.starts_with("inline ");
+  return text.starts_with("object ") || text.starts_with("inherited ") ||
+         text.starts_with("inline ");
 }
 
 // Binary streams and containers anywhere in the test data and seed corpora; those that do not
@@ -121,7 +124,8 @@ TEST(RoundTrip, EveryStreamTheProjectHolds) {
       if (!entry.is_regular_file() || entry.file_size() > (16u << 20)) continue;
       std::vector<uint8_t> data = ReadFile(entry.path());
       std::span<const uint8_t> stream = data;
-      while (StartsWith(stream, StyleContainerSignature)) stream = stream.subspan(StyleContainerSignature.size());
+      while (StartsWith(stream, StyleContainerSignature))
+        stream = stream.subspan(StyleContainerSignature.size());
       const std::string what = entry.path().string();
       if (StartsWith(stream, "TPF0")) {
         try {
@@ -131,7 +135,8 @@ TEST(RoundTrip, EveryStreamTheProjectHolds) {
         }
         ExpectCanonicalRoundTrip(stream, what);
         ++binary;
-      } else if (IsTextSource(data) && std::string_view(folder) != "fuzz/corpus") { // seeds may be malformed
+      } else if (IsTextSource(data) &&
+                 std::string_view(folder) != "fuzz/corpus") { // seeds may be malformed
         std::string source(data.begin(), data.end());
         try {
           ExpectExactRoundTrip(ObjectTextToBinary(source));

@@ -25,10 +25,14 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& 
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-std::vector<uint8_t> TagThen(V tag, const std::vector<uint8_t>& payload) { return Concat({uint8_t(tag)}, payload); }
+std::vector<uint8_t> TagThen(V tag, const std::vector<uint8_t>& payload) {
+  return Concat({uint8_t(tag)}, payload);
+}
 
 // "object T" with the one property X.
-std::string OneProperty(std::string_view value) { return "object T\n  X = " + std::string(value) + "\nend\n"; }
+std::string OneProperty(std::string_view value) {
+  return "object T\n  X = " + std::string(value) + "\nend\n";
+}
 
 TStreamBytes StreamWithValue(std::span<const uint8_t> value) {
   TStreamBytes s;
@@ -82,7 +86,8 @@ TEST(TextForm, ValuesCompileToTheirTagsAndReadBackCanonically) {
       {"2s", TagThen(V::vaSingle, LE<float>(2.0f)), "2.0s"},
       {"0.1d", TagThen(V::vaDouble, LE<double>(0.1)), ""},
       {"1e300d", TagThen(V::vaDouble, LE<double>(1e300)), "1.0e+300d"},
-      {"-NaND", TagThen(V::vaDouble, LE<double>(-std::numeric_limits<double>::quiet_NaN())), "-NaNd"},
+      {"-NaND", TagThen(V::vaDouble, LE<double>(-std::numeric_limits<double>::quiet_NaN())),
+       "-NaNd"},
       {"42878.5t", TagThen(V::vaDate, LE<double>(42878.5)), ""},
       {"-12.34c", TagThen(V::vaCurrency, LE<int64_t>(-123400)), ""},
       {"-922337203685477.5808c", TagThen(V::vaCurrency, LE<int64_t>(INT64_MIN)), ""},
@@ -91,7 +96,9 @@ TEST(TextForm, ValuesCompileToTheirTagsAndReadBackCanonically) {
       {"'a' + 'b'", TagThen(V::vaString, {2, 'a', 'b'}), "'ab'"},
       {"''", TagThen(V::vaWString, {0, 0, 0, 0}), ""},
       {"Left", TagThen(V::vaIdent, {4, 'L', 'e', 'f', 't'}), ""},
-      {"Form1.Button1", TagThen(V::vaIdent, {13, 'F', 'o', 'r', 'm', '1', '.', 'B', 'u', 't', 't', 'o', 'n', '1'}), ""},
+      {"Form1.Button1",
+       TagThen(V::vaIdent, {13, 'F', 'o', 'r', 'm', '1', '.', 'B', 'u', 't', 't', 'o', 'n', '1'}),
+       ""},
       {"&True", TagThen(V::vaIdent, {4, 'T', 'r', 'u', 'e'}), ""},
       {"&'a b'", TagThen(V::vaIdent, {3, 'a', ' ', 'b'}), ""},
       {"&x", TagThen(V::vaIdent, {1, 'x'}), "x"},
@@ -99,11 +106,14 @@ TEST(TextForm, ValuesCompileToTheirTagsAndReadBackCanonically) {
       {"FALSE", {8}, "False"},
       {"Nil", {13}, "nil"},
       {"[]", {11, 0}, ""},
-      {"[Top,Left , &'9']", {11, 3, 'T', 'o', 'p', 4, 'L', 'e', 'f', 't', 1, '9', 0}, "[Top, Left, &'9']"},
+      {"[Top,Left , &'9']",
+       {11, 3, 'T', 'o', 'p', 4, 'L', 'e', 'f', 't', 1, '9', 0},
+       "[Top, Left, &'9']"},
       {"()", {1, 0}, ""},
       {"(1 'x' ())", {1, 2, 1, 6, 1, 'x', 1, 0, 0}, "(\n    1\n    'x'\n    ())"},
       {"<>", {14, 0}, ""},
-      {"< item [3] A = 1 end item end >", {14, 2, 3, 1, 1, 'A', 2, 1, 0, 1, 0, 0},
+      {"< item [3] A = 1 end item end >",
+       {14, 2, 3, 1, 1, 'A', 2, 1, 0, 1, 0, 0},
        "<\n    item [3]\n      A = 1\n    end\n    item\n    end>"},
       {"{}", {10, 0, 0, 0, 0}, ""},
       {"{ 0a\n FF }", {10, 2, 0, 0, 0, 0x0A, 0xFF}, "{\n    0AFF}"},
@@ -130,15 +140,32 @@ TEST(TextForm, OtherTagChoicesAreCanonicalised) {
   const std::vector<TCase> cases = {
       {"vaInt32 that fits vaInt8", TagThen(V::vaInt32, LE<int32_t>(5)), "5", {2, 5}},
       {"vaInt64 that fits vaInt8", TagThen(V::vaInt64, LE<int64_t>(-2)), "-2", {2, 0xFE}},
-      {"vaLString", TagThen(V::vaLString, {3, 0, 0, 0, 'a', 'b', 'c'}), "'abc'", {6, 3, 'a', 'b', 'c'}},
+      {"vaLString",
+       TagThen(V::vaLString, {3, 0, 0, 0, 'a', 'b', 'c'}),
+       "'abc'",
+       {6, 3, 'a', 'b', 'c'}},
       {"vaUTF8String", TagThen(V::vaUTF8String, {1, 0, 0, 0, 'x'}), "'x'", {6, 1, 'x'}},
-      {"non-empty vaWString", TagThen(V::vaWString, {2, 0, 0, 0, 'h', 0, 0xE9, 0}), "'h'#233", {6, 3, 'h', 0xC3, 0xA9}},
+      {"non-empty vaWString",
+       TagThen(V::vaWString, {2, 0, 0, 0, 'h', 0, 0xE9, 0}),
+       "'h'#233",
+       {6, 3, 'h', 0xC3, 0xA9}},
       {"empty vaString", TagThen(V::vaString, {0}), "''", {18, 0, 0, 0, 0}},
-      {"bytes that are not UTF-8", TagThen(V::vaString, {2, 'a', 0xFF}), "'a'#65533", {6, 4, 'a', 0xEF, 0xBF, 0xBD}},
-      {"unpaired surrogate", TagThen(V::vaWString, {1, 0, 0, 0, 0x00, 0xD8}), "#65533", {6, 3, 0xEF, 0xBF, 0xBD}},
-      {"pseudo-denormal extended", {5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}, "3.3621031431120935063e-4932",
+      {"bytes that are not UTF-8",
+       TagThen(V::vaString, {2, 'a', 0xFF}),
+       "'a'#65533",
+       {6, 4, 'a', 0xEF, 0xBF, 0xBD}},
+      {"unpaired surrogate",
+       TagThen(V::vaWString, {1, 0, 0, 0, 0x00, 0xD8}),
+       "#65533",
+       {6, 3, 0xEF, 0xBF, 0xBD}},
+      {"pseudo-denormal extended",
+       {5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0},
+       "3.3621031431120935063e-4932",
        {5, 0, 0, 0, 0, 0, 0, 0, 0x80, 1, 0}},
-      {"NaN payload", {5, 1, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF}, "-NaN", {5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF}},
+      {"NaN payload",
+       {5, 1, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF},
+       "-NaN",
+       {5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -146,15 +173,25 @@ TEST(TextForm, OtherTagChoicesAreCanonicalised) {
     EXPECT_EQ(CompileValue(c.Text), c.Canonical);
   }
 
-  // Headers and item indexes: a prefix without flags and the unused flag bit go, integer tags shrink.
+  // Headers and item indexes: a prefix without flags and the unused flag bit go, integer tags
+  // shrink.
   TStreamBytes stored;
   stored.Signature().Raw({0xF8}).Object("T", "").Prop("L").Tag(V::vaCollection);
   stored.Tag(V::vaInt32).Raw({1, 0, 0, 0}).Tag(V::vaList).End().End().End();
   stored.Raw({0xF2}).Tag(V::vaInt16).Raw({3, 0}).Object("C", "").End().End().End();
-  const std::string text = "object T\n  L = <\n    item [1]\n    end>\n  object C [3]\n  end\nend\n";
+  const std::string text =
+      "object T\n  L = <\n    item [1]\n    end>\n  object C [3]\n  end\nend\n";
   EXPECT_EQ(ObjectBinaryToText(stored.Span()), text);
   TStreamBytes canonical;
-  canonical.Signature().Object("T", "").Prop("L").Tag(V::vaCollection).Int8(1).Tag(V::vaList).End().End().End();
+  canonical.Signature()
+      .Object("T", "")
+      .Prop("L")
+      .Tag(V::vaCollection)
+      .Int8(1)
+      .Tag(V::vaList)
+      .End()
+      .End()
+      .End();
   canonical.Raw({0xF2}).Int8(3).Object("C", "").End().End().End();
   EXPECT_EQ(ObjectTextToBinary(text), canonical.B);
 }
@@ -199,11 +236,14 @@ TEST(TextForm, StringsBreakAtLineEndsAndTakeTheirTagByUtf8Length) {
     V Tag;
   };
   std::string euros85, euros86;
-  for (int i = 0; i < 85; ++i) euros85 += euro;
+  for (int i = 0; i < 85; ++i)
+    euros85 += euro;
   euros86 = euros85 + euro;
   const std::vector<TCase> cases = {
-      {std::string(255, 'a'), V::vaString}, {std::string(256, 'a'), V::vaUTF8String},
-      {euros85, V::vaString},               {euros86, V::vaUTF8String},
+      {std::string(255, 'a'), V::vaString},
+      {std::string(256, 'a'), V::vaUTF8String},
+      {euros85, V::vaString},
+      {euros86, V::vaUTF8String},
       {std::string(1000, '\''), V::vaUTF8String},
   };
   for (const TCase& c : cases) {
@@ -218,7 +258,8 @@ TEST(TextForm, StringsBreakAtLineEndsAndTakeTheirTagByUtf8Length) {
     EXPECT_EQ(back[9], uint8_t(c.Tag));
     // No line of the text is much longer than a piece.
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(line.size(), 80u);
   }
 }
 
@@ -253,7 +294,8 @@ TEST(TextForm, FloatsRoundTripExactly) {
       ASSERT_EQ(CompileValue(DumpValue(TagThen(V::vaSingle, LE(f)))), TagThen(V::vaSingle, LE(f)));
     }
     int64_t c = int64_t(bits);
-    ASSERT_EQ(CompileValue(DumpValue(TagThen(V::vaCurrency, LE(c)))), TagThen(V::vaCurrency, LE(c)));
+    ASSERT_EQ(CompileValue(DumpValue(TagThen(V::vaCurrency, LE(c)))),
+              TagThen(V::vaCurrency, LE(c)));
   }
 }
 
@@ -264,13 +306,15 @@ TEST(TextForm, SyntaxErrorsNameTheLine) {
   };
   std::string deepList = "object T\n  X = " + std::string(300, '(') + "\nend";
   std::string deepObjects;
-  for (int i = 0; i < 202; ++i) deepObjects += "object T\n";
+  for (int i = 0; i < 202; ++i)
+    deepObjects += "object T\n";
   const std::vector<TCase> cases = {
       {"", "1: Expected 'object' but found end of text"},
       {"// nothing\nend", "2: Expected 'object' but found 'end'"},
       {"object T\n  X = 'abc\nend\n", "2: Unterminated string"},
       {"object T\n  object C\n  end\n  Y = 2\nend", "4: Properties must come before child objects"},
-      {"object T\n  X = 99999999999999999999\nend", "2: Integer out of range: 99999999999999999999"},
+      {"object T\n  X = 99999999999999999999\nend",
+       "2: Integer out of range: 99999999999999999999"},
       {"object T\n  X = 1e99999\nend", "2: Number out of range: 1e99999"},
       {"object T\n  X = 1.23456c\nend", "2: Invalid currency value: 1.23456"},
       {"object T\n  X = 1.5q\nend", "2: Invalid number 1.5q"},
@@ -290,7 +334,8 @@ TEST(TextForm, SyntaxErrorsNameTheLine) {
       {deepList, "2: Values nested too deeply"},
       {deepObjects, "202: Objects nested too deeply"},
   };
-  for (const TCase& c : cases) EXPECT_EQ(Error(c.Text), c.Error) << c.Text.substr(0, 60);
+  for (const TCase& c : cases)
+    EXPECT_EQ(Error(c.Text), c.Error) << c.Text.substr(0, 60);
 }
 
 // The README's example compiles to these bytes, and these bytes are written as the example.

@@ -25,7 +25,8 @@ struct TRun {
 
 std::string Quote(const std::string& s) {
   std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : s)
+    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
 }
 
@@ -44,8 +45,9 @@ void WriteBytes(const fs::path& p, std::span<const uint8_t> bytes) {
 class Tool : public ::testing::Test {
 protected:
   void SetUp() override {
-    FDir = fs::temp_directory_path() / ("kivra-tool-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    FDir = fs::temp_directory_path() /
+           ("kivra-tool-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(FDir);
   }
   void TearDown() override { fs::remove_all(FDir); }
@@ -57,10 +59,12 @@ protected:
   }
 
   // Runs a tool binary with stdin from Input; a death by signal shows as 128 + the signal.
-  TRun Run(const std::vector<std::string>& args, const std::string& input = "", const char* tool = KIVRA_TOOL) {
+  TRun Run(const std::vector<std::string>& args, const std::string& input = "",
+           const char* tool = KIVRA_TOOL) {
     std::string in = WriteFile("stdin", input);
     std::string cmd = Quote(tool);
-    for (const std::string& a : args) cmd += " " + Quote(a);
+    for (const std::string& a : args)
+      cmd += " " + Quote(a);
     cmd += " <" + Quote(in) + " >" + Quote(Path("stdout")) + " 2>" + Quote(Path("stderr"));
     int status = std::system(cmd.c_str());
     TRun r;
@@ -98,8 +102,8 @@ TEST_F(Tool, HelpListsEveryCommand) {
   TRun r = Run({"--help"});
   EXPECT_EQ(r.Code, 0);
   EXPECT_EQ(r.Err, "");
-  for (const char* c : {"dump FILE|@RESOURCE", "compile TEXT|- -o FILE [--container]", "stats FILE|@RESOURCE",
-                        "check FILE|@RESOURCE [--strict|--style]"})
+  for (const char* c : {"dump FILE|@RESOURCE", "compile TEXT|- -o FILE [--container]",
+                        "stats FILE|@RESOURCE", "check FILE|@RESOURCE [--strict|--style]"})
     EXPECT_NE(r.Out.find(c), std::string::npos) << c;
 }
 
@@ -129,8 +133,10 @@ TEST_F(Tool, CompileThenDumpGivesTheTextBack) {
 TEST_F(Tool, ResourcesAreEmbeddedInKivraOnly) {
   TRun r = Run({"dump", "@kivrasample"});
   EXPECT_EQ(r.Code, 0);
-  EXPECT_EQ(r.Out, "object Sample: TComponent\n  Tag = 300\n  object Child: TComponent\n    Tag = -1\n  end\nend\n");
-  ExpectFailure(Run({"dump", "@KIVRASAMPLE"}, "", KIVRA_BOOT_TOOL), "kivra: Resource KIVRASAMPLE not found");
+  EXPECT_EQ(r.Out, "object Sample: TComponent\n  Tag = 300\n  object Child: TComponent\n    Tag = "
+                   "-1\n  end\nend\n");
+  ExpectFailure(Run({"dump", "@KIVRASAMPLE"}, "", KIVRA_BOOT_TOOL),
+                "kivra: Resource KIVRASAMPLE not found");
 }
 
 TEST_F(Tool, StatsCountsEveryValueUnderItsTag) {
@@ -158,37 +164,38 @@ TEST_F(Tool, StatsCountsEveryValueUnderItsTag) {
   EXPECT_EQ(r.Code, 0);
   EXPECT_EQ(r.Err, "");
   const std::string size = std::to_string(fs::file_size(Path("s.style")));
-  EXPECT_EQ(r.Out, "bytes: " + size + "\n"
-                   "container: yes\n"
-                   "objects: 4\n"
-                   "depth: 2\n"
-                   "tag vaList: 2\n"
-                   "tag vaInt8: 2\n"
-                   "tag vaInt16: 1\n"
-                   "tag vaInt32: 0\n"
-                   "tag vaExtended: 1\n"
-                   "tag vaString: 1\n"
-                   "tag vaIdent: 0\n"
-                   "tag vaFalse: 0\n"
-                   "tag vaTrue: 0\n"
-                   "tag vaBinary: 1\n"
-                   "tag vaSet: 1\n"
-                   "tag vaLString: 0\n"
-                   "tag vaNil: 0\n"
-                   "tag vaCollection: 2\n"
-                   "tag vaSingle: 0\n"
-                   "tag vaCurrency: 0\n"
-                   "tag vaDate: 0\n"
-                   "tag vaWString: 1\n"
-                   "tag vaInt64: 0\n"
-                   "tag vaUTF8String: 0\n"
-                   "tag vaDouble: 0\n"
-                   "class TA: 1\n"
-                   "class TB: 2\n"
-                   "class TRoot: 1\n"
-                   "collections: 2\n"
-                   "collections-empty: 1\n"
-                   "binary-payloads: 1\n");
+  EXPECT_EQ(r.Out, "bytes: " + size +
+                       "\n"
+                       "container: yes\n"
+                       "objects: 4\n"
+                       "depth: 2\n"
+                       "tag vaList: 2\n"
+                       "tag vaInt8: 2\n"
+                       "tag vaInt16: 1\n"
+                       "tag vaInt32: 0\n"
+                       "tag vaExtended: 1\n"
+                       "tag vaString: 1\n"
+                       "tag vaIdent: 0\n"
+                       "tag vaFalse: 0\n"
+                       "tag vaTrue: 0\n"
+                       "tag vaBinary: 1\n"
+                       "tag vaSet: 1\n"
+                       "tag vaLString: 0\n"
+                       "tag vaNil: 0\n"
+                       "tag vaCollection: 2\n"
+                       "tag vaSingle: 0\n"
+                       "tag vaCurrency: 0\n"
+                       "tag vaDate: 0\n"
+                       "tag vaWString: 1\n"
+                       "tag vaInt64: 0\n"
+                       "tag vaUTF8String: 0\n"
+                       "tag vaDouble: 0\n"
+                       "class TA: 1\n"
+                       "class TB: 2\n"
+                       "class TRoot: 1\n"
+                       "collections: 2\n"
+                       "collections-empty: 1\n"
+                       "binary-payloads: 1\n");
 }
 
 TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
@@ -200,9 +207,10 @@ TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
   ExpectFailure(Run({"check", Path("sample.bin")}), "kivra: Class TMystery not found");
   ExpectFailure(Run({"check", Path("sample.bin"), "--strict"}), "kivra: Class TMystery not found");
   ExpectFailure(Run({"check", Path("sample.style"), "--strict"}), "kivra: Invalid stream format");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"check", Path("sample.style")},
-                                               {"check", Path("sample.style"), "--style"},
-                                               {"check", Path("sample.bin"), "--style"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", Path("sample.style")},
+        {"check", Path("sample.style"), "--style"},
+        {"check", Path("sample.bin"), "--style"}}) {
     TRun r = Run(args);
     EXPECT_EQ(r.Code, 0) << args.back();
     EXPECT_EQ(r.Out, lenient) << args.back();
@@ -227,7 +235,8 @@ TEST_F(Tool, FailuresAreOneLineAndExitCodeOne) {
       {{}, "kivra: no command (see kivra --help)"},
       {{"frob"}, "kivra: unknown command 'frob' (see kivra --help)"},
       {{"dump"}, "kivra: dump needs a FILE"},
-      {{"dump", Path("missing.bin")}, "kivra: cannot read " + Path("missing.bin") + ": No such file or directory"},
+      {{"dump", Path("missing.bin")},
+       "kivra: cannot read " + Path("missing.bin") + ": No such file or directory"},
       {{"dump", "@nosuch"}, "kivra: Resource nosuch not found"},
       {{"dump", junk}, "kivra: Invalid stream format"},
       {{"stats", cut}, "kivra: Stream read error"},
@@ -235,13 +244,16 @@ TEST_F(Tool, FailuresAreOneLineAndExitCodeOne) {
       {{"compile", bad, "-o", Path("out.bin")}, "kivra: " + bad + ":2: Unterminated string"},
       {{"compile", good}, "kivra: compile needs -o FILE"},
       {{"compile", good, "-o"}, "kivra: compile: -o needs a value"},
-      {{"compile", good, "-o", Path("no/such/dir")}, "kivra: cannot write " + Path("no/such/dir") + ": No such file or directory"},
+      {{"compile", good, "-o", Path("no/such/dir")},
+       "kivra: cannot write " + Path("no/such/dir") + ": No such file or directory"},
       {{"check", good, "--fast"}, "kivra: check: unknown option '--fast'"},
-      {{"check", good, "--strict", "--style"}, "kivra: check: --strict and --style exclude each other"},
+      {{"check", good, "--strict", "--style"},
+       "kivra: check: --strict and --style exclude each other"},
       {{"check", cut}, "kivra: Stream read error"},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Args.empty() ? "(none)" : c.Args[0] + " " + (c.Args.size() > 1 ? c.Args[1] : ""));
+    SCOPED_TRACE(c.Args.empty() ? "(none)"
+                                : c.Args[0] + " " + (c.Args.size() > 1 ? c.Args[1] : ""));
     ExpectFailure(Run(c.Args), c.Line);
   }
   EXPECT_FALSE(fs::exists(Path("out.bin"))); // nothing is written when the text does not compile
@@ -255,7 +267,8 @@ TEST_F(Tool, TruncatedAndCorruptedStreamsNeverCrash) {
   std::vector<uint8_t> bytes = MakeStyleContainer(ObjectTextToBinary(SampleText));
   for (std::size_t n = 0; n < bytes.size(); n += 5) {
     std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + n);
-    if (n % 2) damaged.insert(damaged.end(), bytes.begin() + n + 1, bytes.end()); // one byte dropped
+    if (n % 2)
+      damaged.insert(damaged.end(), bytes.begin() + n + 1, bytes.end()); // one byte dropped
     WriteBytes(Path("d.bin"), damaged);
     for (const char* command : {"dump", "stats", "check"}) {
       TRun r = Run({command, Path("d.bin")});

@@ -20,7 +20,8 @@ namespace {
 
 void RunCheck(const std::vector<std::string>& args) {
   TToolArguments a("check", args, {"--strict", "--style"});
-  if (a.Has("--strict") && a.Has("--style")) throw EUsageError("check: --strict and --style exclude each other");
+  if (a.Has("--strict") && a.Has("--style"))
+    throw EUsageError("check: --strict and --style exclude each other");
   std::vector<uint8_t> data = LoadInput(a.Single("a FILE"));
   bool style = a.Has("--style") || (!a.Has("--strict") && IsStyleContainer(data));
 
@@ -41,7 +42,8 @@ void RunCheck(const std::vector<std::string>& args) {
 } // namespace
 
 TToolCommand CheckCommand() {
-  return {"check", "FILE|@RESOURCE [--strict|--style]", "read into live objects and count what was read", RunCheck};
+  return {"check", "FILE|@RESOURCE [--strict|--style]",
+          "read into live objects and count what was read", RunCheck};
 }
 
 } // namespace Kivra::Tool

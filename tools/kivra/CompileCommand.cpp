@@ -21,8 +21,8 @@ void RunCompile(const std::vector<std::string>& args) {
   try {
     stream = Fmx::ObjectTextToBinary(text);
   } catch (const Fmx::ETextFormError& e) {
-    throw Fmx::Exception((source == "-" ? std::string("<stdin>") : source) + ":" + std::to_string(e.Line()) + ": " +
-                         e.Detail());
+    throw Fmx::Exception((source == "-" ? std::string("<stdin>") : source) + ":" +
+                         std::to_string(e.Line()) + ": " + e.Detail());
   }
   if (a.Has("--container")) stream = Fmx::MakeStyleContainer(stream);
   SaveOutput(output, stream);
@@ -31,8 +31,8 @@ void RunCompile(const std::vector<std::string>& args) {
 } // namespace
 
 TToolCommand CompileCommand() {
-  return {"compile", "TEXT|- -o FILE [--container]", "compile the text form to a stream (or a style container)",
-          RunCompile};
+  return {"compile", "TEXT|- -o FILE [--container]",
+          "compile the text form to a stream (or a style container)", RunCompile};
 }
 
 } // namespace Kivra::Tool

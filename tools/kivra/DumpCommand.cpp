@@ -19,6 +19,8 @@ void RunDump(const std::vector<std::string>& args) {
 
 } // namespace
 
-TToolCommand DumpCommand() { return {"dump", "FILE|@RESOURCE", "print the text form of a stream", RunDump}; }
+TToolCommand DumpCommand() {
+  return {"dump", "FILE|@RESOURCE", "print the text form of a stream", RunDump};
+}
 
 } // namespace Kivra::Tool

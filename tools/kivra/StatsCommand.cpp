@@ -38,14 +38,17 @@ struct TStreamCounts {
     ++Classes[obj.ClassName];
     if (obj.ChildPos) CountValue(*obj.ChildPos);
     CountProperties(obj.Properties);
-    for (const TRecordObject& child : obj.Children) CountObject(child, depth + 1);
+    for (const TRecordObject& child : obj.Children)
+      CountObject(child, depth + 1);
   }
   void CountProperties(const std::vector<TRecordProperty>& props) {
-    for (const TRecordProperty& p : props) CountValue(p.Value);
+    for (const TRecordProperty& p : props)
+      CountValue(p.Value);
   }
   void CountValue(const TRecordValue& v) {
     ++Tags[std::size_t(v.Tag)];
-    for (const TRecordValue& e : v.List) CountValue(e);
+    for (const TRecordValue& e : v.List)
+      CountValue(e);
     if (v.Tag == TValueType::vaCollection) {
       ++Collections;
       if (v.Items.empty()) ++EmptyCollections;
@@ -64,14 +67,18 @@ void RunStats(const std::vector<std::string>& args) {
   counts.CountObject(Fmx::ReadRecordTree(InnerStream(data)), 0);
 
   std::string out;
-  auto line = [&](const std::string& key, const std::string& value) { out += key + ": " + value + "\n"; };
+  auto line = [&](const std::string& key, const std::string& value) {
+    out += key + ": " + value + "\n";
+  };
   line("bytes", std::to_string(data.size()));
   line("container", IsStyleContainer(data) ? "yes" : "no");
   line("objects", std::to_string(counts.Objects));
   line("depth", std::to_string(counts.Depth));
   for (int t = 1; t <= Fmx::MaxValueType; ++t)
-    line(std::string("tag ") + Fmx::ValueTypeName(TValueType(t)), std::to_string(counts.Tags[std::size_t(t)]));
-  for (const auto& [name, n] : counts.Classes) line("class " + name, std::to_string(n));
+    line(std::string("tag ") + Fmx::ValueTypeName(TValueType(t)),
+         std::to_string(counts.Tags[std::size_t(t)]));
+  for (const auto& [name, n] : counts.Classes)
+    line("class " + name, std::to_string(n));
   line("collections", std::to_string(counts.Collections));
   line("collections-empty", std::to_string(counts.EmptyCollections));
   line("binary-payloads", std::to_string(counts.Tags[std::size_t(TValueType::vaBinary)]));

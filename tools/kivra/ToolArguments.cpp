@@ -16,7 +16,8 @@ bool Listed(std::initializer_list<const char*> list, const std::string& s) {
 } // namespace
 
 TToolArguments::TToolArguments(const char* command, const std::vector<std::string>& args,
-                               std::initializer_list<const char*> flags, std::initializer_list<const char*> valued)
+                               std::initializer_list<const char*> flags,
+                               std::initializer_list<const char*> valued)
     : FCommand(command) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -40,7 +41,8 @@ std::string TToolArguments::Value(const std::string& option) const {
 
 const std::string& TToolArguments::Single(const char* what) const {
   if (FPositional.empty()) throw EUsageError(FCommand + " needs " + what);
-  if (FPositional.size() > 1) throw EUsageError(FCommand + ": unexpected argument '" + FPositional[1] + "'");
+  if (FPositional.size() > 1)
+    throw EUsageError(FCommand + ": unexpected argument '" + FPositional[1] + "'");
   return FPositional[0];
 }
 

@@ -13,7 +13,8 @@ namespace Kivra::Tool {
 
 class TToolArguments {
 public:
-  TToolArguments(const char* command, const std::vector<std::string>& args, std::initializer_list<const char*> flags,
+  TToolArguments(const char* command, const std::vector<std::string>& args,
+                 std::initializer_list<const char*> flags,
                  std::initializer_list<const char*> valued = {});
 
   bool Has(const std::string& flag) const { return FFlags.count(flag) != 0; }

@@ -55,7 +55,8 @@ void SaveOutput(const std::string& path, std::span<const uint8_t> bytes) {
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) FileError("write", path);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) FileError("write", path);
 }
@@ -66,7 +67,8 @@ bool IsStyleContainer(std::span<const uint8_t> data) {
 }
 
 std::span<const uint8_t> InnerStream(std::span<const uint8_t> data) {
-  while (IsStyleContainer(data)) data = data.subspan(Fmx::StyleContainerSignature.size());
+  while (IsStyleContainer(data))
+    data = data.subspan(Fmx::StyleContainerSignature.size());
   return data;
 }
 
