@@ -2,6 +2,7 @@
 
 #include "platform/fmx/Control.h"
 #include "platform/fmx/ControlAligner.h"
+#include "platform/fmx/StyledControl.h"
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
@@ -148,6 +149,16 @@ static void PrepareTree(TFmxObject& parent) {
     PrepareTree(*child);
   }
 }
+
+static void RestyleTree(TFmxObject& parent) {
+  for (int i = 0; i < parent.ChildrenCount(); ++i) {
+    TFmxObject* child = parent.Children(i);
+    if (auto* c = ObjectAs<TStyledControl>(child)) c->NeedStyleLookup();
+    RestyleTree(*child);
+  }
+}
+
+void TRootHost::StyleChanged() { RestyleTree(FRoot); }
 
 void TRootHost::PrepareForPaint() {
   PrepareTree(FRoot);

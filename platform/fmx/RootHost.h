@@ -78,6 +78,10 @@ public:
   // Focuses the tab stop after (or before) the focused control, wrapping around.
   void SelectNextTabStop(TTabDirection direction);
 
+  // The active style or the style book changed: every styled control frees its copy and
+  // looks its style up again before the next paint.
+  void StyleChanged();
+
   // --- Painting ----------------------------------------------------------------------------
   // Lets every control take its style, then realigns: call before painting.
   void PrepareForPaint();

@@ -308,6 +308,17 @@ TEST_F(StyledControl, ACopyFromTheCacheShowsNoneOfItsPreviousControlsState) {
   EXPECT_EQ(TStyleCopyCache::Instance().Count(), 0u);
 }
 
+TEST_F(StyledControl, AStyleChangeRestylesEveryControlAtTheNextPaint) {
+  auto* b = Button();
+  auto sheet = std::make_unique<TStyleContainer>();
+  AddTo<TTestElement>(*AddTo<TLayout>(*sheet, "testbuttonstyle"), "background")->SetColor(42);
+  TStyleManager::SetStyle(std::move(sheet));
+  FScene.Host().StyleChanged();
+  EXPECT_EQ(b->ResourceLink(), nullptr);
+  FScene.PaintAll();
+  EXPECT_EQ(ObjectAs<TTestElement>(b->FindStyleResource("background"))->Color(), 42);
+}
+
 TEST_F(StyledControl, ANewStyleLookupReplacesTheCopy) {
   auto* b = Button();
   b->SetStyleLookup("tabitemstyle");
