@@ -19,12 +19,7 @@ TStyleCopyCache::TStyleCopyCache() {
 
 TStyleCopyCache::~TStyleCopyCache() = default;
 
-std::vector<uint8_t> TStyleCopyCache::WriteStyle(const TFmxObject& style) {
-  TBinaryWriter out;
-  out.WriteRaw({reinterpret_cast<const uint8_t*>("TPF0"), 4});
-  TObjectWriter::WriteObject(out, style, style);
-  return std::move(out.Bytes());
-}
+std::vector<uint8_t> TStyleCopyCache::WriteStyle(const TFmxObject& style) { return TObjectWriter::WriteRoot(style); }
 
 std::unique_ptr<TFmxObject> TStyleCopyCache::ReadStyle(std::span<const uint8_t> bytes) {
   TObjectReader reader(bytes, TReadMode::Lenient);
