@@ -3,6 +3,7 @@
 
 #include "NativeTestSupport.h"
 
+#include "platform/graphics/Canvas.h"
 #include "platform/native/BezierPath.h"
 #include "platform/native/GraphicsContext.h"
 
@@ -165,6 +166,22 @@ void TopStrip(TId self, TSel, NSRect) {
   cairo_fill(port);
 }
 
+// The same through the framework's canvas: made on the frame's context after the translation,
+// flipped, it draws from the top of the frame.
+void CanvasTopStrip(TId self, TSel, NSRect) {
+  ++HookCalls;
+  auto* view = dynamic_cast<TNativeView*>(self);
+  NSSize frame = view->Window()->Frame().Size;
+  cairo_t* port = TGraphicsContext::CurrentContext()->GraphicsPort();
+  CGContextTranslateCTM(port, 0.0, frame.Height);
+  Fmx::TCanvas canvas(port, frame.Width, frame.Height, view->Window()->Scale(), Fmx::TCanvasOrientation::FlipY);
+  ASSERT_TRUE(canvas.BeginScene());
+  canvas.Fill()->SetKind(Fmx::TBrushKind::Solid);
+  canvas.Fill()->SetColor(0xFFFF0000);
+  canvas.FillRect({0, 0, frame.Width, 23}, 0, 0, {}, 1);
+  canvas.EndScene();
+}
+
 void Hook(TClass* cls, void (*imp)(TId, TSel, NSRect)) {
   ASSERT_TRUE(class_addMethod(cls, SavedSelector(), imp, TNativeView::DrawRectTypes));
   method_exchangeImplementations(class_getInstanceMethod(cls, TNativeView::DrawRectSelector()),
@@ -250,5 +267,26 @@ TEST_F(FrameViewTest, TranslatedByTheFrameHeightAFlippedDrawingLandsAtTheTop) {
     EXPECT_EQ(PixelAt(s, 150 * k, 21 * k), 0xFF00FF00u) << scale;
     EXPECT_EQ(Alpha(PixelAt(s, 0, 0)), 0) << scale; // the rounded clip
     EXPECT_NE(PixelAt(s, 150 * k, (H - 2) * k), 0xFF00FF00u) << scale;
+  }
+}
+
+TEST_F(FrameViewTest, ACanvasOnTheFramesContextAfterTheTranslationDrawsFromTheTop) {
+  TClass* cls = OwnFrameClass();
+  Hook(cls, &CanvasTopStrip);
+  for (float scale : {1.0f, 2.0f}) {
+    TOffscreenBackend backend(scale);
+    TWindowParams params;
+    params.Frame = MakeRect(10, 10, W, H);
+    params.FrameClass = cls;
+    TNativeWindow* window = backend.CreateWindow(params);
+    window->Show();
+    window->Display();
+    cairo_surface_t* s = window->Surface();
+    int k = int(scale);
+    EXPECT_EQ(PixelAt(s, 150 * k, 1 * k), 0xFFFF0000u) << scale;
+    EXPECT_EQ(PixelAt(s, 150 * k, 21 * k + k - 1), 0xFFFF0000u) << scale;
+    // The content view, a subview drawn after the frame, covers the strip from 22 down.
+    EXPECT_NE(PixelAt(s, 150 * k, 22 * k), 0xFFFF0000u) << scale;
+    EXPECT_NE(PixelAt(s, 150 * k, (H - 2) * k), 0xFFFF0000u) << scale;
   }
 }
