@@ -38,6 +38,12 @@ struct TRegionDrawOptions {
 void DrawBitmapRegion(TCanvas& canvas, const TBitmapRegion& region, const TRectF& dest,
                       const TRegionDrawOptions& options);
 
+// Whether the region is drawn nine-slice (any inset non-zero).
+inline bool HasCapInsets(const TBitmapRegion& region) {
+  const TRectF& i = region.CapInsets;
+  return i.Left != 0 || i.Top != 0 || i.Right != 0 || i.Bottom != 0;
+}
+
 // The natural size of a region in logical units: its pixel size divided by the bitmap scale.
 TSizeF NaturalSize(const TBitmapRegion& region);
 

@@ -1,0 +1,34 @@
+#include "styles/StylesObjectsUnit.h"
+
+#include "platform/fmx/Layout.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "styles/ActiveStyleObject.h"
+#include "styles/ButtonStyleObject.h"
+#include "styles/CheckStyleObject.h"
+#include "styles/Image.h"
+#include "styles/StyleObject.h"
+#include "styles/TabStyleObject.h"
+
+namespace Fmx {
+
+namespace {
+TUnitGuard StylesObjectsGuard;
+} // namespace
+
+void RegisterStyleElementClasses() {
+  RegisterFmxClasses({
+      TControl::StaticClass(), TLayout::StaticClass(),
+      // Bitmap elements.
+      TStyleObject::StaticClass(), TActiveStyleObject::StaticClass(), TButtonStyleObject::StaticClass(),
+      TTabStyleObject::StaticClass(), TCheckStyleObject::StaticClass(),
+      // Holders.
+      TImage::StaticClass(),
+  });
+}
+
+TUnitEntry FmxStylesObjectsUnit() {
+  return {"FMX.Styles.Objects", [] { StylesObjectsGuard.Initialization(RegisterStyleElementClasses); },
+          [] { StylesObjectsGuard.Finalization(nullptr); }};
+}
+
+} // namespace Fmx
