@@ -1,0 +1,69 @@
+#include "styles/Text.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/rtl/ClassBuilder.h"
+
+namespace Fmx {
+
+FMX_IMPLEMENT_CLASS(TTextControlSettings,
+  .Property("HorzAlign", static_cast<TTextAlign (TTextControlSettings::*)() const>(&TTextSettings::HorzAlign),
+            static_cast<void (TTextControlSettings::*)(TTextAlign)>(&TTextSettings::SetHorzAlign), TTextAlign::Center))
+
+// Text elements are not hit-testable (a label in a button's style must not take the pointer
+// from the button), and say so in their declared default.
+FMX_IMPLEMENT_CLASS(TText,
+  .Property("HitTest", static_cast<bool (TText::*)() const>(&TControl::HitTest),
+            static_cast<void (TText::*)(bool)>(&TControl::SetHitTest), false)
+  .Property("Text", &TText::Text, &TText::SetText, std::string())
+  .Property("AutoSize", &TText::AutoSize, &TText::SetAutoSize, false)
+  .Property("WordWrap", &TText::WordWrap, &TText::SetWordWrap, true)
+  .Object("TextSettings", &TText::TextSettings))
+
+TText::TText(TComponent* owner) : TControl(owner), FTextSettings(std::make_unique<TTextControlSettings>()) {
+  SetHitTest(false);
+  FTextSettings->SetWordWrap(true);
+  FTextSettings->OnChanged = [this] { SettingsChanged(); };
+}
+
+TText::~TText() = default;
+
+void TText::SetText(const std::string& v) {
+  if (FText == v) return;
+  FText = v;
+  SettingsChanged();
+}
+
+void TText::SetAutoSize(bool v) {
+  if (FAutoSize == v) return;
+  FAutoSize = v;
+  SettingsChanged();
+}
+
+void TText::SetControlFontColor(std::optional<TAlphaColor> color) {
+  if (FControlFontColor == color) return;
+  FControlFontColor = color;
+  Repaint();
+}
+
+void TText::SettingsChanged() {
+  if (FAutoSize && !IsLoading()) {
+    const TSizeF size = TCanvas::MeasureText(FText, *FTextSettings,
+                                             FTextSettings->WordWrap() ? TSizeF(Width(), 1e6f) : TSizeF(1e6f, 1e6f));
+    Size()->SetSize(size);
+  }
+  Repaint();
+}
+
+void TText::DrawToCanvas(TCanvas& canvas, const TRectF& rect, float opacity) const {
+  if (FText.empty() || rect.IsEmpty()) return;
+  TTextSettings settings;
+  settings.Assign(FTextSettings.get());
+  settings.SetFontColor(CurrentColor());
+  canvas.FillText(rect, FText, settings, opacity);
+}
+
+void TText::Paint() {
+  if (TCanvas* canvas = Canvas()) DrawToCanvas(*canvas, LocalRect(), AbsoluteOpacity());
+}
+
+} // namespace Fmx
