@@ -4,6 +4,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/IdentTables.h"
+#include "styles/Effect.h"
 #include "styles/Image.h"
 #include "styles/StyleImageLookup.h"
 
@@ -120,7 +121,7 @@ void TCustomStyleObject::Paint() {
   // The shortfall rule: an element in the lower half of its parent keeps its bottom edge.
   const TControl* parent = ParentControl();
   const bool alignBottom = parent && BoundsRect().Bottom > parent->Height() / 2;
-  DrawPicture(*canvas, LocalRect(), FTintColor, AbsoluteOpacity(), alignBottom);
+  PaintWithEffects(*this, *canvas, [&] { DrawPicture(*canvas, LocalRect(), FTintColor, AbsoluteOpacity(), alignBottom); });
 }
 
 void TCustomStyleObject::DoGetUpdateRect(TRectF& r) const {

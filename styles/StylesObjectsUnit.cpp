@@ -6,8 +6,21 @@
 #include "styles/ActiveStyleTextObject.h"
 #include "styles/ButtonStyleObject.h"
 #include "styles/ButtonStyleTextObject.h"
+#include "styles/BitmapListAnimation.h"
+#include "styles/CalloutRectangle.h"
 #include "styles/CheckStyleObject.h"
+#include "styles/ColorAnimation.h"
+#include "styles/Ellipse.h"
+#include "styles/FloatAnimation.h"
+#include "styles/FloatKeyAnimation.h"
+#include "styles/Glyph.h"
+#include "styles/GridLayout.h"
 #include "styles/Image.h"
+#include "styles/InnerGlowEffect.h"
+#include "styles/Path.h"
+#include "styles/Rectangle.h"
+#include "styles/ShadowEffect.h"
+#include "styles/StyleHolders.h"
 #include "styles/StyleObject.h"
 #include "styles/TabStyleObject.h"
 #include "styles/TabStyleTextObject.h"
@@ -29,7 +42,14 @@ void RegisterStyleElementClasses() {
       TText::StaticClass(), TStyleTextObject::StaticClass(), TButtonStyleTextObject::StaticClass(),
       TActiveStyleTextObject::StaticClass(), TTabStyleTextObject::StaticClass(),
       // Holders.
-      TImage::StaticClass(),
+      TFmxObject::StaticClass(), TBrushObject::StaticClass(), TColorObject::StaticClass(),
+      TFontObject::StaticClass(), TGlyph::StaticClass(), TImage::StaticClass(), TGridLayout::StaticClass(),
+      // Shapes and effects.
+      TRectangle::StaticClass(), TEllipse::StaticClass(), TCircle::StaticClass(), TCalloutRectangle::StaticClass(),
+      TPath::StaticClass(), TShadowEffect::StaticClass(), TInnerGlowEffect::StaticClass(),
+      // Animations.
+      TFloatAnimation::StaticClass(), TColorAnimation::StaticClass(), TFloatKeyAnimation::StaticClass(),
+      TBitmapListAnimation::StaticClass(),
   });
 }
 
