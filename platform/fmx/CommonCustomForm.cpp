@@ -2,8 +2,10 @@
 
 #include "platform/fmx/Application.h"
 #include "platform/fmx/PlatformServices.h"
+#include "platform/fmx/Control.h"
 #include "platform/fmx/Screen.h"
 #include "platform/fmx/StyleBook.h"
+#include "platform/fmx/StyleChangedMessage.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "stream/ObjectReader.h"
 #include "stream/Resources.h"
@@ -38,13 +40,20 @@ TCommonCustomForm::TCommonCustomForm(TComponent* owner)
   if (!TPlatformServices::Current().SupportsPlatformService(FWinService))
     throw EUnsupportedPlatformService(Format(Msg::UnsupportedPlatformService, {"IFMXWindowService"}));
   if (Screen) Screen->AddForm(this);
+  FStyleChangedId = TMessageManager::DefaultManager().SubscribeToMessage<TStyleChangedMessage>(
+      [this](const TObject*, const TMessageBase& message) {
+        auto& changed = static_cast<const TStyleChangedMessage&>(message);
+        if (!changed.Scene() || changed.Scene() == static_cast<IScene*>(this)) StyleChanged();
+      });
 }
 
 TCommonCustomForm::~TCommonCustomForm() {
   MarkDestroying();
   if (Application) Application->FormDestroying(this);
   if (Screen) Screen->RemoveForm(this);
+  TMessageManager::DefaultManager().Unsubscribe<TStyleChangedMessage>(FStyleChangedId);
   // The controls go while the form is still whole, so that they can still reach their root.
+  FHost.Clear();
   DeleteChildren();
   DestroyHandle();
   FWinService.Reset();
@@ -202,9 +211,34 @@ void TCommonCustomForm::PaintTo(cairo_t* context, const TRectF& dirty) {
 }
 
 void TCommonCustomForm::DoPaint(TCanvas& canvas, const TRectF& dirty) {
-  if (!FFill->IsVisible()) return;
-  canvas.Fill()->Assign(FFill.get());
-  canvas.FillRect(dirty, 0, 0, AllCorners, 1.0f);
+  PrepareForPaint();
+  FHost.PrepareForPaint();
+  if (FFill->IsVisible()) {
+    canvas.Fill()->Assign(FFill.get());
+    canvas.FillRect(dirty, 0, 0, AllCorners, 1.0f);
+  }
+  FHost.Paint(canvas, dirty);
+}
+
+void TCommonCustomForm::RealignChildren() {
+  FHost.Realign(TRectF(0, 0, float(FClientWidth), float(FClientHeight)));
+}
+
+void TCommonCustomForm::StyleChanged() {
+  FHost.StyleChanged();
+  Invalidate();
+}
+
+void TCommonCustomForm::SetControlsActive(bool active) {
+  std::function<void(TFmxObject&)> visit = [&](TFmxObject& parent) {
+    for (int i = 0; i < parent.ChildrenCount(); ++i) {
+      TFmxObject* child = parent.Children(i);
+      if (!child->Stored()) continue; // style copies follow their control's triggers
+      if (auto* control = ObjectAs<TControl>(child)) control->SetIsActive(active);
+      visit(*child);
+    }
+  };
+  visit(*this);
 }
 
 void TCommonCustomForm::MouseMove(Native::TShiftState shift, TPointF p) { DoMouseMove(shift, p); }
@@ -274,10 +308,7 @@ void TCommonCustomForm::WindowClosed() {
 
 // --- IRoot and IScene ---------------------------------------------------------------------------
 
-void TCommonCustomForm::ControlRemoved(TControl* control) {
-  if (FFocused == control) FFocused = nullptr;
-  if (FCaptured == control) FCaptured = nullptr;
-}
+void TCommonCustomForm::ControlRemoved(TControl* control) { FHost.ControlRemoved(control); }
 
 void TCommonCustomForm::AddUpdateRect(const TRectF& rect) {
   if (FHandle && !IsDestroying()) FWinService->InvalidateWindowRect(this, rect);

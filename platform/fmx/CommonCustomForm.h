@@ -8,15 +8,16 @@
 // later window operation (caption, size, showing, capture, invalidation) goes through the same
 // service.
 //
-// The form does no control work itself. Input arrives at the public entry points below, which
-// do the window-level part (pointer capture through the service, activation state) and then
-// call a protected Do* hook; painting arrives at PaintTo, which makes the window canvas and
-// calls DoPaint; a resize calls RealignChildren. The controls layer overrides those hooks (and
-// the IRoot operations) to lay out, hit-test, focus and paint its controls.
+// Input arrives at the public entry points below, which do the window-level part (pointer
+// capture through the service, activation state) and then call a protected Do* hook; painting
+// arrives at PaintTo, which makes the window canvas and calls DoPaint; a resize calls
+// RealignChildren. The hooks hand the control work (layout, hit testing, focus, Tab, the paint
+// pass) to the form's TRootHost.
 
 #include "platform/fmx/CanvasManager.h"
 #include "platform/fmx/FmxObject.h"
 #include "platform/fmx/FormFactor.h"
+#include "platform/fmx/RootHost.h"
 #include "platform/fmx/Scene.h"
 #include "platform/fmx/WindowHandle.h"
 #include "platform/fmx/WindowService.h"
@@ -148,10 +149,13 @@ public:
 
   // --- IRoot and IScene ---------------------------------------------------------------------
   TFmxObject* GetObject() override { return this; }
-  TControl* GetFocused() const override { return FFocused; }
-  void SetFocused(TControl* control) override { FFocused = control; }
-  TControl* GetCaptured() const override { return FCaptured; }
-  void SetCaptured(TControl* control) override { FCaptured = control; }
+  TControl* GetFocused() const override { return FHost.Focused(); }
+  void SetFocused(TControl* control) override { FHost.SetFocused(control); }
+  TControl* GetCaptured() const override { return FHost.Captured(); }
+  void SetCaptured(TControl* control) override { FHost.SetCaptured(control); }
+  // The control under the pointer, if any.
+  TControl* GetHovered() const { return FHost.Hovered(); }
+  TRootHost& Host() { return FHost; }
   bool GetActive() const override { return FActive; }
   void ControlRemoved(TControl* control) override;
   // Invalidates the rectangle of the window through the window service.
@@ -162,30 +166,35 @@ public:
   TStyleBook* GetStyleBook() const override { return FStyleBook; }
 
 protected:
-  // Hooks for the controls layer; the base implementations do nothing (DoPaint fills the form's
-  // Fill when it is visible, DoTextInput passes each character to DoKeyDown with key 0).
+  // What the form does for its controls. DoPaint fills the form's Fill when it is visible, then
+  // lets the controls take their styles and paints them; DoTextInput passes each character to
+  // DoKeyDown with key 0; activation sets IsActive on every control of the form.
   virtual void DoPaint(TCanvas& canvas, const TRectF& dirty);
-  virtual void RealignChildren() {}
-  virtual void DoMouseMove(Native::TShiftState shift, TPointF p) { (void)shift, (void)p; }
+  // Before a paint: the place where a form takes a style of its own.
+  virtual void PrepareForPaint() {}
+  virtual void RealignChildren();
+  virtual void DoMouseMove(Native::TShiftState shift, TPointF p) { FHost.MouseMove(shift, p); }
   virtual void DoMouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF p) {
-    (void)button, (void)shift, (void)p;
+    FHost.MouseDown(button, shift, p);
   }
   virtual void DoMouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF p) {
-    (void)button, (void)shift, (void)p;
+    FHost.MouseUp(button, shift, p);
   }
   virtual void DoMouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
     (void)shift, (void)wheelDelta, (void)handled;
   }
-  virtual void DoMouseLeave() {}
+  virtual void DoMouseLeave() { FHost.MouseLeave(); }
   virtual void DoKeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
-    (void)key, (void)keyChar, (void)shift;
+    FHost.KeyDown(key, keyChar, shift);
   }
   virtual void DoKeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
-    (void)key, (void)keyChar, (void)shift;
+    FHost.KeyUp(key, keyChar, shift);
   }
   virtual void DoTextInput(const std::string& text);
-  virtual void DoActivate() {}
-  virtual void DoDeactivate() {}
+  virtual void DoActivate() { SetControlsActive(true); }
+  virtual void DoDeactivate() { SetControlsActive(false); }
+  // The active style changed: every control looks its style up again before the next paint.
+  virtual void StyleChanged();
 
   // Forgets the style book when it leaves the form.
   void DoRemoveObject(TFmxObject* child) override;
@@ -195,6 +204,7 @@ protected:
 private:
   void CreateHandle();
   void DestroyHandle();
+  void SetControlsActive(bool active);
 
   TInterfacePtr<IFMXWindowService> FWinService;
   std::unique_ptr<TWindowHandle> FHandle;
@@ -214,8 +224,8 @@ private:
   bool FVisible = false;
   bool FActive = false;
   uint8_t FMouseButtons = 0;        // buttons held, one bit per TMouseButton
-  TControl* FFocused = nullptr;     // not owned: a control of this form
-  TControl* FCaptured = nullptr;    // not owned: a control of this form
+  TRootHost FHost{*this};
+  int32_t FStyleChangedId = 0;      // subscription to TStyleChangedMessage
   TCanvas* FCanvas = nullptr;       // not owned: the canvas of the paint in progress
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// TCustomForm: a form with a styled background; its own style lookup names the style that draws
-// it ("backgroundstyle" unless set).
+// TCustomForm: a form whose background comes from the active style: the style named by its
+// StyleLookup ("backgroundstyle" unless set), copied and inserted behind its controls.
 
 #include "platform/fmx/CommonCustomForm.h"
 
@@ -13,9 +13,19 @@ public:
 
   const std::string& StyleLookup() const { return FStyleLookup; }
   void SetStyleLookup(const std::string& v);
+  // The form's own style copy (its first child), or null.
+  TFmxObject* ResourceLink() const { return FResourceLink; }
+
+protected:
+  void PrepareForPaint() override;
+  void StyleChanged() override;
 
 private:
+  void FreeStyle();
+
   std::string FStyleLookup = "backgroundstyle";
+  bool FNeedStyle = true;
+  TFmxObject* FResourceLink = nullptr; // a child of this form
 };
 
 } // namespace Fmx

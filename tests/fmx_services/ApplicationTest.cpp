@@ -44,6 +44,7 @@ protected:
     // Two units of the tests' own where the pack's units sit, logging their finalisation.
     StartUp({{"Probe.A", [] {}, [] { Journal->push_back("finalise A"); }},
              {"Probe.B", [] {}, [] { Journal->push_back("finalise B"); }}});
+    UseEmptyStyle();
   }
   void TearDown() override {
     FrameworkTest::TearDown();

@@ -2,6 +2,7 @@
 // gets, its stored definition, painting through the window canvas and the input entry points.
 
 #include "platform/fmx/CanvasManager.h"
+#include "platform/fmx/Control.h"
 #include "platform/fmx/Form.h"
 #include "platform/fmx/PlatformServices.h"
 #include "platform/fmx/StyleBook.h"
@@ -19,6 +20,21 @@ class TProbeChild : public TFmxObject {
   FMX_CLASS(TProbeChild, TFmxObject)
 public:
   explicit TProbeChild(TComponent* owner = nullptr) : TFmxObject(owner) {}
+};
+
+// A focusable control that paints itself in one colour.
+class TProbeControl : public TControl {
+  FMX_CLASS(TProbeControl, TControl)
+public:
+  explicit TProbeControl(TComponent* owner = nullptr) : TControl(owner) { SetCanFocus(true); }
+  TAlphaColor Color = 0xFF0000FF;
+
+protected:
+  void Paint() override {
+    Canvas()->Fill()->SetKind(TBrushKind::Solid);
+    Canvas()->Fill()->SetColor(Color);
+    Canvas()->FillRect(LocalRect(), 0, 0, AllCorners, 1.0f);
+  }
 };
 
 // A form that records what its hooks are told and paints a red square where asked.
@@ -62,6 +78,7 @@ public:
 FMX_IMPLEMENT_CLASS(TProbeChild, )
 FMX_IMPLEMENT_CLASS(TProbeForm, .Component("Child1", &TProbeForm::Child1))
 FMX_IMPLEMENT_CLASS(TUnstoredForm, )
+FMX_IMPLEMENT_CLASS(TProbeControl, )
 
 namespace {
 
@@ -91,6 +108,7 @@ protected:
   void SetUp() override {
     FrameworkTest::SetUp();
     RegisterProbeDefinition();
+    UseEmptyStyle();
   }
 };
 
@@ -273,6 +291,44 @@ TEST_F(FormTest, TheDeviceServicePlaysMacOS) {
   } catch (const EUnsupportedOSVersion& e) {
     EXPECT_STREQ(e.what(), "Unsupported OS version: Plan 9");
   }
+}
+
+} // namespace
+} // namespace Fmx
+
+namespace Fmx {
+namespace {
+
+TEST_F(FormTest, ItsControlsArePaintedHitTestedFocusedAndTabbedThrough) {
+  auto form = TCommonCustomForm::CreateNew<TForm>(nullptr);
+  form->SetClientWidth(200);
+  form->SetClientHeight(100);
+  auto* first = static_cast<TProbeControl*>(form->AddObject(std::make_unique<TProbeControl>()));
+  auto* second = static_cast<TProbeControl*>(form->AddObject(std::make_unique<TProbeControl>()));
+  first->SetBounds(10, 10, 50, 30);
+  second->SetBounds(100, 10, 50, 30);
+  second->Color = 0xFF00FF00;
+  second->SetTabOrder(0);
+  first->SetTabOrder(1);
+  form->Show();
+  Native::TNativeWindow* wnd = form->Handle()->Wnd();
+  wnd->Display();
+  const int top = static_cast<int>(Native::TNativeWindow::TitleBarHeight * wnd->Scale());
+  EXPECT_EQ(NativeTest::PixelAt(wnd->Surface(), 20, top + 20), 0xFF0000FFu);
+  EXPECT_EQ(NativeTest::PixelAt(wnd->Surface(), 110, top + 20), 0xFF00FF00u);
+
+  // A click on the first control gives it the focus; Tab then follows the stored tab orders.
+  Native::NSPoint at = wnd->ClientToScreen({20, 20});
+  Backend().DispatchMouseMove(at, 0);
+  EXPECT_TRUE(first->IsMouseOver());
+  Backend().DispatchMouseDown(at, Native::TMouseButton::Left, 0, 1);
+  Backend().DispatchMouseUp(at, Native::TMouseButton::Left, 0);
+  EXPECT_EQ(form->GetFocused(), first);
+  Backend().DispatchKeyDown({Native::vkTab, 0, false});
+  EXPECT_EQ(form->GetFocused(), second) << "tab order 0 comes after 1 by wrapping";
+  EXPECT_TRUE(second->IsFocused());
+  EXPECT_FALSE(first->IsFocused());
+  form.reset(); // the controls go with the form, which forgets them first
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/fmx/Application.h"
 #include "platform/fmx/FmxUnits.h"
 #include "platform/fmx/PlatformNative.h"
+#include "platform/fmx/StyleContainer.h"
+#include "platform/fmx/StyleManager.h"
 #include "platform/native/OffscreenBackend.h"
 #include "platform/rtl/ExitProcs.h"
 
@@ -33,6 +35,9 @@ protected:
     SetRunningUnitTable(nullptr);
     FTable.reset();
   }
+  // Forms take their background from the active style when they paint: give them an empty
+  // sheet, so that painting needs no registered platform style.
+  static void UseEmptyStyle() { TStyleManager::SetStyle(std::make_unique<TStyleContainer>()); }
   static Native::TOffscreenBackend& Backend() {
     return static_cast<Native::TOffscreenBackend&>(PlatformNative()->Backend());
   }
