@@ -15,6 +15,8 @@ const TFaceLook DarkPressed{0xFF7C7C7C, 0xFF5E5E5E, 0xFF5C5C5C, 0xFF4A4A4A, 0.18
 const TFaceLook Knob{0xFFFFFFFF, 0xFFF7F7F7, 0xFFCECECE, 0xFFB0B0B0, 0.28};
 const TFaceLook KnobPressed{0xFFEDEDED, 0xFFDFDFDF, 0xFFC2C2C2, 0xFFA8A8A8, 0.24};
 const TFaceLook Tinted{0xFFF4F8FF, 0xFFE3EEFD, 0xFF6EA6EE, 0xFF3E86E0, 0.24};
+const TFaceLook Red{0xFFFF5B52, 0xFFF2352B, 0xFFE0342B, 0xFFC4241C, 0.18};
+const TFaceLook RedPressed{0xFFD93A31, 0xFFC4261E, 0xFFB8241C, 0xFF9E1A13, 0.16};
 } // namespace Looks
 
 namespace {
@@ -114,6 +116,13 @@ void PaintSwitchTrack(const TPaintBox& box, bool on) {
   RoundedRectPath(cr, px, px, box.Width - 2 * px, box.Height - 2 * px, r - px);
   if (on) FillVertical(cr, 0, box.Height, 0xFF1575E6, 0xFF0069DA);
   else FillVertical(cr, 0, box.Height, 0xFFE2E2E2, 0xFFEDEDED);
+}
+
+void PaintFaintFace(const TPaintBox& box, TPress press) {
+  cairo_t* cr = box.Cr;
+  RoundedRectPath(cr, 0.5, 0.5, box.Width - 1, box.Height - 1, 3.5);
+  cairo_set_source_rgba(cr, 0, 0, 0, press == TPress::Pressed ? 0.16 : 0.035);
+  cairo_fill(cr);
 }
 
 } // namespace Kivra::Artwork

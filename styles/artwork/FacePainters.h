@@ -27,6 +27,8 @@ extern const TFaceLook DarkPressed;  // joined tool buttons while pressed
 extern const TFaceLook Knob;         // track-bar knob and switch thumb
 extern const TFaceLook KnobPressed;
 extern const TFaceLook Tinted;       // the switch thumb while on
+extern const TFaceLook Red;          // delete buttons of list rows
+extern const TFaceLook RedPressed;
 } // namespace Looks
 
 // Which piece of a joined row a face is: the outer pieces are round on their outer side, and
@@ -46,5 +48,10 @@ void PaintComboArrowSegment(const TPaintBox& box);
 void PaintCheckFace(const TPaintBox& box, bool checked);
 void PaintRadioFace(const TPaintBox& box, bool on);
 void PaintSwitchTrack(const TPaintBox& box, bool on);
+
+enum class TPress { Released, Pressed };
+// The face of the small arrow and edit buttons: barely there while released, so that the
+// field behind shows through, and a light grey rounded square while pressed.
+void PaintFaintFace(const TPaintBox& box, TPress press);
 
 } // namespace Kivra::Artwork

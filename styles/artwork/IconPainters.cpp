@@ -1,5 +1,6 @@
 #include "styles/artwork/IconPainters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -243,6 +244,42 @@ void PaintEscapeIcon(const TPaintBox& box) {
   StrokeLine(cr, {{w - 8, 7}, {w - 8, 3}, {2.5, 3}, {2.5, h - 3}, {w - 8, h - 3}, {w - 8, h - 7}}, 1.5);
   StrokeLine(cr, {{7, h / 2}, {w - 2, h / 2}}, 1.5);
   StrokeLine(cr, {{w - 5.5, h / 2 - 3.5}, {w - 2, h / 2}, {w - 5.5, h / 2 + 3.5}}, 1.5);
+}
+
+void PaintClearIcon(const TPaintBox& box) {
+  cairo_t* cr = box.Cr;
+  const double cx = box.Width / 2, cy = box.Height / 2, r = std::min(cx, cy) - 1.5;
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  SetColor(cr, 0xFF9A9A9A);
+  cairo_fill(cr);
+  const double a = r * 0.42;
+  StrokeLine(cr, {{cx - a, cy - a}, {cx + a, cy + a}}, 1.3, MarkWhite);
+  StrokeLine(cr, {{cx + a, cy - a}, {cx - a, cy + a}}, 1.3, MarkWhite);
+}
+
+void PaintEyeIcon(const TPaintBox& box) {
+  cairo_t* cr = box.Cr;
+  const double w = box.Width, h = box.Height, cy = h / 2;
+  cairo_move_to(cr, 1.5, cy);
+  cairo_curve_to(cr, w * 0.3, -0.5, w * 0.7, -0.5, w - 1.5, cy);
+  cairo_curve_to(cr, w * 0.7, h + 0.5, w * 0.3, h + 0.5, 1.5, cy);
+  cairo_close_path(cr);
+  Pen(cr, IconGrey, 1.3);
+  cairo_stroke(cr);
+  cairo_arc(cr, w / 2, cy, h * 0.22, 0, 2 * M_PI);
+  SetColor(cr, IconGrey);
+  cairo_fill(cr);
+}
+
+void PaintEllipsisIcon(const TPaintBox& box) {
+  cairo_t* cr = box.Cr;
+  const double r = std::min(box.Height / 2 - 0.5, 1.6), step = box.Width / 3;
+  for (int i = 0; i < 3; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, step * (i + 0.5), box.Height / 2, r, 0, 2 * M_PI);
+  }
+  SetColor(cr, IconGrey);
+  cairo_fill(cr);
 }
 
 void PaintSpinnerFrame(cairo_t* cr, double size, int frame) {

@@ -38,6 +38,11 @@ void PaintPageCurlIcon(const TPaintBox& box);
 void PaintDetailsIcon(const TPaintBox& box);
 void PaintEscapeIcon(const TPaintBox& box);
 
+// The glyphs of the edit buttons.
+void PaintClearIcon(const TPaintBox& box);     // a grey disc with a white cross
+void PaintEyeIcon(const TPaintBox& box);
+void PaintEllipsisIcon(const TPaintBox& box);  // three dots in a row
+
 // The activity indicator's twelve spokes in a Size x Size square, the brightest at Frame.
 void PaintSpinnerFrame(cairo_t* cr, double size, int frame);
 

@@ -62,6 +62,16 @@ void UpIcon(const TPaintBox& b) { PaintChevron(b, TDirection::Up, IconGrey, 1.8)
 void DownIcon(const TPaintBox& b) { PaintChevron(b, TDirection::Down, IconGrey, 1.8); }
 void LeftIcon(const TPaintBox& b) { PaintChevron(b, TDirection::Left, IconGrey, 1.8); }
 void RightIcon(const TPaintBox& b) { PaintChevron(b, TDirection::Right, IconGrey, 1.8); }
+void RedFace(const TPaintBox& b) { PaintFace(b, Looks::Red, 4); }
+void RedPressedFace(const TPaintBox& b) { PaintFace(b, Looks::RedPressed, 4); }
+void FaintFace(const TPaintBox& b) { PaintFaintFace(b, TPress::Released); }
+void FaintPressedFace(const TPaintBox& b) { PaintFaintFace(b, TPress::Pressed); }
+void ArrowLeft(const TPaintBox& b) { PaintChevron(b, TDirection::Left, IconGrey, 1.6); }
+void ArrowRight(const TPaintBox& b) { PaintChevron(b, TDirection::Right, IconGrey, 1.6); }
+void ArrowUp(const TPaintBox& b) { PaintChevron(b, TDirection::Up, IconGrey, 1.6); }
+void ArrowDown(const TPaintBox& b) { PaintChevron(b, TDirection::Down, IconGrey, 1.6); }
+void SplitterGrip(const TPaintBox& b) { PaintSplitterGrip(b, false); }
+void SplitterGripPressed(const TPaintBox& b) { PaintSplitterGrip(b, true); }
 
 const TPainterEntry Entries[] = {
   // Window furniture: the unified title and toolbar bands.
@@ -78,12 +88,52 @@ const TPainterEntry Entries[] = {
   {"radiobuttonstyle/*", RadioOff},
   {"groupboxstyle/background:*", PaintGroupPanel},
   {"editstyle/background:*", PaintEditField},
+  {"timeeditstyle/background:*", PaintEditField},
+  {"dateeditstyle/background:*", PaintEditField},
+  {"clearingeditstyle/background:*", PaintEditField},
+  {"spinboxstyle/background:*", PaintEditField},
+  {"searchboxstyle/background:*", PaintEditField},
+  {"numberboxstyle/background:*", PaintEditField},
   {"comboeditstyle/background/Arrow/background:*", ComboChevron},
   {"comboeditstyle/background/Arrow:*", PaintComboArrowSegment},
   {"comboeditstyle/background:*", PaintInside},
   {"popupboxstyle/background:PressedLink", PopupPressedFace},
   {"popupboxstyle/background:*", PopupFace},
   {"popupboxstyle/TLayout/TButtonStyleObject:*", PaintUpDownChevrons},
+  {"comboboxstyle/background:PressedLink", PopupPressedFace},
+  {"comboboxstyle/background:*", PopupFace},
+  {"comboboxstyle/TLayout/TButtonStyleObject:*", PaintUpDownChevrons},
+  {"colorbuttonstyle/background:PressedLink", PushPressedFace},
+  {"colorbuttonstyle/background:*", PushFace},
+  {"checkcellstyle/*:Active*", CheckOn},
+  {"checkcellstyle/*", CheckOff},
+  {"memostyle/background:*", PaintWhitePanel},
+  {"searchboxstyle/magnifier:*", PaintSearchIcon},
+
+  // Arrow and edit buttons: a faint face, grey while pressed, and a grey glyph.
+  {"scrollbarleftbutton/*:*", ArrowLeft},
+  {"spinleftbutton/*:*", ArrowLeft},
+  {"scrollbarrightbutton/*:*", ArrowRight},
+  {"spinrightbutton/*:*", ArrowRight},
+  {"scrollbartopbutton/*:*", ArrowUp},
+  {"spintopbutton/*:*", ArrowUp},
+  {"scrollbarbottombutton/*:*", ArrowDown},
+  {"spinbottombutton/*:*", ArrowDown},
+  {"scrollbar*button:PressedLink", FaintPressedFace},
+  {"scrollbar*button:*", FaintFace},
+  {"spin*button:PressedLink", FaintPressedFace},
+  {"spin*button:*", FaintFace},
+  {"*editbutton/background:PressedLink", FaintPressedFace},
+  {"*editbutton/background:*", FaintFace},
+  {"expanderbuttonstyle/*:PressedLink", FaintPressedFace},
+  {"expanderbuttonstyle/*:*", FaintFace},
+  {"dropdowneditbutton/TLayout/icon:*", GreyDetail},
+  {"passwordeditbutton/TLayout/icon:*", PaintEyeIcon},
+  {"cleareditbutton/TLayout/icon:*", PaintClearIcon},
+  {"ellipseseditbutton/TLayout/icon:*", PaintEllipsisIcon},
+  {"searcheditbutton/TLayout/icon:*", PaintSearchIcon},
+  {"splitterstyle/grip:PressedLink", SplitterGripPressed},
+  {"splitterstyle/grip:*", SplitterGrip},
 
   // Switch, track bar, progress bar.
   {"switchstyle:TrackOn", SwitchTrackOn},
@@ -118,6 +168,8 @@ const TPainterEntry Entries[] = {
   {"stepperbuttonright/icon:*", PaintPlusSign},
   {"listitembutton/background:PressedLink", RowButtonPressedFace},
   {"listitembutton/background:*", RowButtonFace},
+  {"listitemdeletebutton/background:PressedLink", RedPressedFace},
+  {"listitemdeletebutton/background:*", RedFace},
 
   // Tool buttons with text or icons: one face; the icons in grey.
   {"speedbuttonstyle/background:PressedLink", ToolPressedFace},
@@ -156,7 +208,42 @@ const TPainterEntry Entries[] = {
   {"drawertoolbutton*/icon:*", PaintDetailsIcon},
   {"escapetoolbutton*/icon:*", PaintEscapeIcon},
 
+  // The list view's faces: the same pictures as the rows, buttons and check boxes.
+  {"listviewstyle/header:*", PaintHeaderBand},
+  {"listviewstyle/checkboxunchecked:*", CheckOff},
+  {"listviewstyle/checkboxchecked:*", CheckOn},
+  {"listviewstyle/accessorymoreselected:*", WhiteMore},
+  {"listviewstyle/accessorymore:*", GreyMore},
+  {"listviewstyle/accessorycheckmarkselected:*", WhiteTick},
+  {"listviewstyle/accessorycheckmark:*", GreyTick},
+  {"listviewstyle/accessorydetailselected:*", WhiteDetail},
+  {"listviewstyle/accessorydetail:*", GreyDetail},
+  {"listviewstyle/additembutton*:*", PaintPlusSign},
+  {"listviewstyle/buttonpressed:*", ToolPressedFace},
+  {"listviewstyle/button:*", ToolFace},
+  {"listviewstyle/deletebuttonpressed:*", RedPressedFace},
+  {"listviewstyle/deletebutton:*", RedFace},
+
+  // Tabs, panels, bars and grips.
+  {"tabitem*:Active*", PushPressedFace},
+  {"tabitem*:*", PushFace},
+  {"tabcontrolstyle/background:*", PaintGroupPanel},
+  {"statusbarstyle:*", PaintToolbarBand},
+  {"sizegripstyle/*:*", PaintSizeGrip},
+  {"menubarstyle:*", PaintMenuBar},
+  {"menubaritemstyle/*:*", PaintMenuBand},
+  {"popoverstyle/background:*", PaintMenuPanel},
+  {"headeritemstyle/background:PressedLink", PaintHeaderBandPressed},
+  {"headeritemstyle/background:*", PaintHeaderBand},
+  {"expanderstyle/background:*", PaintHeaderBand},
+  {"listboxfooter/background:*", PaintHeaderBand},
+  {"progresscellstyle/*/track/*indicator:*", PaintProgressFill},
+  {"progresscellstyle/*/track:*", PaintProgressTrack},
+
   // Lists, trees, the calendar and the drop-down: panel, rows, selection, accessories.
+  {"framedscrollboxstyle/background:*", PaintWhitePanel},
+  {"gridstyle/background:*", PaintWhitePanel},
+  {"tableviewstyle/background:*", PaintWhitePanel},
   {"listboxstyle/background:*", PaintWhitePanel},
   {"treeviewstyle/background:*", PaintWhitePanel},
   {"calendarstyle:*", PaintWhitePanel},

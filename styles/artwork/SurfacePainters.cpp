@@ -81,14 +81,50 @@ void PaintRowSeparator(const TPaintBox& box) {
   cairo_fill(box.Cr);
 }
 
-void PaintHeaderBand(const TPaintBox& box) {
+namespace {
+
+void HeaderBand(const TPaintBox& box, Fmx::TAlphaColor top, Fmx::TAlphaColor bottom) {
   cairo_t* cr = box.Cr;
   const double px = box.Pixel();
   cairo_rectangle(cr, 0, 0, box.Width, box.Height);
-  FillVertical(cr, 0, box.Height, 0xFFFBFBFB, 0xFFF4F4F4);
+  FillVertical(cr, 0, box.Height, top, bottom);
   cairo_rectangle(cr, 0, box.Height - px, box.Width, px);
   SetColor(cr, 0xFFD6D6D6);
   cairo_fill(cr);
+}
+
+} // namespace
+
+void PaintHeaderBand(const TPaintBox& box) { HeaderBand(box, 0xFFFBFBFB, 0xFFF4F4F4); }
+void PaintHeaderBandPressed(const TPaintBox& box) { HeaderBand(box, 0xFFE6E6E6, 0xFFDCDCDC); }
+
+void PaintMenuBar(const TPaintBox& box) {
+  cairo_t* cr = box.Cr;
+  const double px = box.Pixel();
+  cairo_rectangle(cr, 0, 0, box.Width, box.Height);
+  FillVertical(cr, 0, box.Height, 0xFFF6F6F6, 0xFFE9E9E9);
+  cairo_rectangle(cr, 0, box.Height - px, box.Width, px);
+  SetColor(cr, 0xFFC8C8C8);
+  cairo_fill(cr);
+}
+
+void PaintSizeGrip(const TPaintBox& box) {
+  cairo_t* cr = box.Cr;
+  const double w = box.Width, h = box.Height;
+  cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double d : {3.5, 6.5, 9.5}) {
+    cairo_move_to(cr, w - d, h - 1.5);
+    cairo_line_to(cr, w - 1.5, h - d);
+  }
+  SetColor(cr, 0xFF9A9A9A);
+  cairo_stroke(cr);
+}
+
+void PaintSplitterGrip(const TPaintBox& box, bool pressed) {
+  cairo_t* cr = box.Cr;
+  cairo_arc(cr, box.Width / 2, box.Height / 2, std::min(box.Width, box.Height) / 2 - 1.5, 0, 2 * M_PI);
+  FillVertical(cr, 0, box.Height, pressed ? 0xFF8C8C8C : 0xFFB4B4B4, pressed ? 0xFF7A7A7A : 0xFFA6A6A6);
 }
 
 void PaintGroupPanel(const TPaintBox& box) {

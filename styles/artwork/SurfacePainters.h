@@ -16,6 +16,11 @@ void PaintWhitePanel(const TPaintBox& box);     // lists, trees, the calendar, d
 void PaintSelectionFill(const TPaintBox& box);  // solid #FF0069DA
 void PaintRowSeparator(const TPaintBox& box);   // #FFDADADA between the insets
 void PaintHeaderBand(const TPaintBox& box);
+void PaintHeaderBandPressed(const TPaintBox& box);  // a column header while pressed
+void PaintMenuBar(const TPaintBox& box);
+void PaintSizeGrip(const TPaintBox& box);  // three diagonal lines towards the bottom right
+// The dimple in the middle of a splitter; darker while dragged.
+void PaintSplitterGrip(const TPaintBox& box, bool pressed);
 void PaintGroupPanel(const TPaintBox& box);
 void PaintEditField(const TPaintBox& box);
 void PaintMenuPanel(const TPaintBox& box);

@@ -73,6 +73,21 @@ TEST(SierraAtlas, PicturesAreNonInterlacedRgbaPngsOfTheirSizes) {
   }
 }
 
+// The activity indicator's animation carries its own copy of the 1.0 strip, the fifth picture.
+TEST(SierraAtlas, IndicatorAnimationHoldsACopyOfTheStrip) {
+  const Fmx::TRecordObject* animation = FindElement("aniindicatorstyle/TBitmapListAnimation");
+  ASSERT_NE(animation, nullptr);
+  std::vector<uint8_t> png;
+  for (const auto& p : animation->Properties)
+    if (p.Name == "AnimationBitmap.PNG") png = p.Value.Raw;
+  const auto strip = Pictures("OSX Sierraaniindicator.png");
+  ASSERT_EQ(strip.count(1.0f), 1u);
+  EXPECT_EQ(png, strip.at(1.0f).Png);
+  const Fmx::TBitmap bitmap = Fmx::TBitmap::FromPng(png);
+  EXPECT_EQ(bitmap.Width(), 120);
+  EXPECT_EQ(bitmap.Height(), 40);
+}
+
 TEST(SierraAtlas, EveryRegionLiesInsideItsAtlasAndIsDrawnButTheScrollTracks) {
   const auto regions = Artwork::CollectAtlasRegions(CompiledSheet(), "OSX Sierrastyle.png");
   ASSERT_FALSE(regions.empty());

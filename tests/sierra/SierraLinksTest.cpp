@@ -1,4 +1,4 @@
-// Every link of the Sierra sheet's first half, at both scales with its insets, read back from
+// Every link of the Sierra sheet, at both scales with its insets, read back from
 // the compiled container; and the other way round: every link the sheet stores is one of them.
 
 #include "tests/sierra/SierraSheetFixture.h"
@@ -62,6 +62,111 @@ std::vector<TLinkCase> ListRow(const std::string& style, const std::string& acce
   cases.push_back({a + "accessorydetail", "SourceLink", {73, 67, 83, 74}, 0, {146, 134, 166, 148}, 0});
   cases.push_back({a + "accessorydetail", "ActiveLink", {90, 67, 100, 74}, 0, {180, 134, 200, 148}, 0});
   return cases;
+}
+
+// The second half: the regions the catalogue gives (tabs, tab frame, menu bar, column header)
+// and the ones this sheet chose for the families it gives by pattern only; most of them
+// reuse a region of the first half.
+std::vector<TLinkCase> SecondHalfLinks() {
+  const TBox Push1{2, 163, 74, 185}, Push2{4, 326, 148, 370}, PushDown1{2, 196, 74, 218}, PushDown2{4, 392, 148, 436};
+  const TBox Edit1{226, 74, 317, 103}, Edit2{452, 148, 634, 206};
+  const TBox Header1{102, 110, 146, 131}, Header2{204, 220, 292, 262};
+  const TBox Faint1{180, 158, 196, 174}, Faint2{360, 316, 392, 348};
+  const TBox FaintDown1{200, 158, 216, 174}, FaintDown2{400, 316, 432, 348};
+  const TBox Red1{180, 200, 234, 224}, Red2{360, 400, 468, 448}, RedDown1{264, 178, 318, 202}, RedDown2{528, 356, 636, 404};
+  const TBox Magnifier1{180, 178, 196, 194}, Magnifier2{360, 356, 392, 388};
+  const TBox Toolbar1{354, 314, 393, 355}, Toolbar2{706, 626, 784, 708};
+  const TBox HeaderInsets{2, 4, 2, 2};
+  std::vector<TLinkCase> c = {
+    {"colorbuttonstyle/background", Faces, Push1, 4, Push2, 8},
+    {"colorbuttonstyle/background", "PressedLink", PushDown1, 4, PushDown2, 8},
+    {"splitterstyle/grip", Faces, {288, 160, 298, 170}, 0, {576, 320, 596, 340}, 0},
+    {"splitterstyle/grip", "PressedLink", {302, 160, 312, 170}, 0, {604, 320, 624, 340}, 0},
+    {"statusbarstyle", "SourceLink", Toolbar1, 1, Toolbar2, 2},
+    {"sizegripstyle/TStyleObject", "SourceLink", {316, 158, 328, 170}, 0, {632, 316, 656, 340}, 0},
+    {"menubarstyle", "SourceLink", {167, 6, 236, 27}, 1, {334, 12, 472, 54}, 1},
+    {"menubaritemstyle/TStyleObject", "SourceLink", {167, 31, 236, 53}, 3, {334, 62, 472, 106}, 3},
+    {"menubaritemstyle/background", "SourceLink", {167, 31, 236, 53}, 3, {334, 62, 472, 106}, 3},
+    {"searchboxstyle/magnifier", "SourceLink", Magnifier1, 0, Magnifier2, 0},
+    {"listboxfooter/background", "SourceLink", Header1, HeaderInsets, Header2, 4},
+    {"popoverstyle/background", "SourceLink", {246, 4, 302, 54}, 8, {492, 8, 604, 108}, 16},
+    {"tabcontrolstyle/background", "SourceLink", {5, 4, 67, 57}, 10, {10, 8, 134, 114}, 20},
+    {"framedscrollboxstyle/background", "SourceLink", Panel1, 10, Panel2, 20},
+    {"memostyle/background", Both, Panel1, 10, Panel2, 20},
+    {"gridstyle/background", "SourceLink", Panel1, 10, Panel2, 20},
+    {"tableviewstyle/background", "SourceLink", Panel1, 10, Panel2, 20},
+    {"tableviewstyle/background/content/selection", "SourceLink", Selection1, 2, Selection2, 4},
+    {"headeritemstyle/background", Faces, Header1, HeaderInsets, Header2, 4},
+    {"headeritemstyle/background", "PressedLink", {102, 134, 146, 155}, HeaderInsets, {204, 268, 292, 310}, 4},
+    {"expanderstyle/background", "SourceLink", Header1, HeaderInsets, Header2, 4},
+    {"expanderbuttonstyle/TButtonStyleObject", Faces, Faint1, 4, Faint2, 8},
+    {"expanderbuttonstyle/TButtonStyleObject", "PressedLink", FaintDown1, 4, FaintDown2, 8},
+    {"comboboxstyle/background", Faces, {334, 146, 378, 168}, {6, 6, 20, 6}, {668, 292, 756, 336}, {12, 12, 40, 12}},
+    {"comboboxstyle/background", "PressedLink", {334, 171, 378, 193}, {6, 6, 20, 6}, {668, 342, 756, 386}, {12, 12, 40, 12}},
+    {"comboboxstyle/TLayout/TButtonStyleObject", Buttons, {297, 114, 309, 127}, 0, {594, 228, 618, 254}, 0},
+    {"checkcellstyle/TLayout/TCheckStyleObject", CheckOff, {6, 139, 22, 155}, 0, {12, 278, 44, 310}, 0},
+    {"checkcellstyle/TLayout/TCheckStyleObject", CheckOn, {6, 115, 22, 131}, 0, {12, 230, 44, 262}, 0},
+    {"progresscellstyle/TLayout/track", "SourceLink", {149, 148, 215, 156}, {2, 3, 2, 2}, {298, 296, 430, 312}, {4, 6, 4, 4}},
+    {"progresscellstyle/TLayout/track/hindicator", "SourceLink", {150, 139, 214, 145}, 2, {300, 278, 428, 290}, 4},
+    {"progresscellstyle/TLayout/track/vindicator", "SourceLink", {169, 158, 175, 222}, 2, {338, 316, 350, 444}, 4},
+    {"listitemdeletebutton/background", Faces, Red1, 5, Red2, 10},
+    {"listitemdeletebutton/background", "PressedLink", RedDown1, 5, RedDown2, 10},
+    // The list view's faces.
+    {"listviewstyle/selection", "SourceLink", Selection1, 2, Selection2, 4},
+    {"listviewstyle/header", "SourceLink", Header1, HeaderInsets, Header2, 4},
+    {"listviewstyle/checkboxunchecked", "SourceLink", {6, 139, 22, 155}, 0, {12, 278, 44, 310}, 0},
+    {"listviewstyle/checkboxchecked", "SourceLink", {6, 115, 22, 131}, 0, {12, 230, 44, 262}, 0},
+    {"listviewstyle/accessorymore", "SourceLink", {45, 64, 54, 78}, 0, {90, 128, 108, 156}, 0},
+    {"listviewstyle/accessorymoreselected", "SourceLink", {59, 64, 68, 78}, 0, {118, 128, 136, 156}, 0},
+    {"listviewstyle/accessorycheckmark", "SourceLink", {6, 63, 22, 79}, 0, {12, 126, 44, 158}, 0},
+    {"listviewstyle/accessorycheckmarkselected", "SourceLink", {23, 63, 39, 79}, 0, {46, 126, 78, 158}, 0},
+    {"listviewstyle/accessorydetail", "SourceLink", {73, 67, 83, 74}, 0, {146, 134, 166, 148}, 0},
+    {"listviewstyle/accessorydetailselected", "SourceLink", {90, 67, 100, 74}, 0, {180, 134, 200, 148}, 0},
+    {"listviewstyle/additembutton", "SourceLink", {247, 287, 265, 305}, 0, {494, 574, 530, 610}, 0},
+    {"listviewstyle/additembuttonpressed", "SourceLink", {247, 287, 265, 305}, 0, {494, 574, 530, 610}, 0},
+    {"listviewstyle/button", "SourceLink", {81, 162, 135, 186}, 5, {162, 324, 270, 372}, 10},
+    {"listviewstyle/buttonpressed", "SourceLink", {81, 194, 135, 218}, 5, {162, 388, 270, 436}, 10},
+    {"listviewstyle/deletebutton", "SourceLink", Red1, 5, Red2, 10},
+    {"listviewstyle/deletebuttonpressed", "SourceLink", RedDown1, 5, RedDown2, 10},
+  };
+  // Tabs: white, blue while selected, the focused blue one pixel taller; the bottom copy the same.
+  for (const char* tab : {"tabitemstyle/top", "tabitemstyle/bottom/TTabStyleObject", "tabitemcustom/top",
+                          "tabitemcustom/bottom/TTabStyleObject"}) {
+    c.push_back({tab, CheckOff, {6, 85, 50, 103}, 6, {12, 170, 100, 206}, 12});
+    c.push_back({tab, "ActiveLink ActiveHotLink", {54, 85, 98, 103}, 6, {108, 170, 196, 206}, 12});
+    c.push_back({tab, "ActiveFocusedLink", {102, 85, 146, 104}, 6, {204, 170, 292, 208}, 12});
+  }
+  // The fields of the edit family share the edit's frame.
+  for (const char* edit : {"timeeditstyle", "dateeditstyle", "clearingeditstyle", "spinboxstyle",
+                           "searchboxstyle", "numberboxstyle"})
+    c.push_back({std::string(edit) + "/background", Both, Edit1, 7, Edit2, 5});
+  // Arrow buttons: a faint face and a chevron; the spin buttons are the scroll-bar buttons' twins.
+  struct TArrow { const char* Side; TBox Rect1, Rect2; };
+  const TArrow arrows[] = {{"left", {222, 159, 231, 173}, {444, 318, 462, 346}},
+                           {"right", {236, 159, 245, 173}, {472, 318, 490, 346}},
+                           {"top", {250, 161, 264, 170}, {500, 322, 528, 340}},
+                           {"bottom", {268, 161, 282, 170}, {536, 322, 564, 340}}};
+  for (const auto& arrow : arrows)
+    for (const char* prefix : {"scrollbar", "spin"}) {
+      const std::string style = std::string(prefix) + arrow.Side + "button";
+      c.push_back({style, Faces, Faint1, 4, Faint2, 8});
+      c.push_back({style, "PressedLink", FaintDown1, 4, FaintDown2, 8});
+      c.push_back({style + "/TButtonStyleObject", Buttons, arrow.Rect1, 0, arrow.Rect2, 0});
+    }
+  // Edit buttons: the same faint face and a grey glyph.
+  struct TEditButton { const char* Style; TBox Rect1, Rect2; };
+  const TEditButton editButtons[] = {{"dropdowneditbutton", {73, 67, 83, 74}, {146, 134, 166, 148}},
+                                     {"passwordeditbutton", {220, 180, 240, 192}, {440, 360, 480, 384}},
+                                     {"cleareditbutton", {200, 178, 216, 194}, {400, 356, 432, 388}},
+                                     {"ellipseseditbutton", {244, 183, 260, 189}, {488, 366, 520, 378}},
+                                     {"searcheditbutton", Magnifier1, Magnifier2}};
+  for (const auto& b : editButtons) {
+    const std::string style = b.Style;
+    c.push_back({style + "/background", Faces, Faint1, 4, Faint2, 8});
+    c.push_back({style + "/background", "PressedLink", FaintDown1, 4, FaintDown2, 8});
+    c.push_back({style + "/TLayout/icon", Buttons, b.Rect1, 0, b.Rect2, 0});
+  }
+  return c;
 }
 
 std::vector<TLinkCase> SpecifiedLinks() {
@@ -200,6 +305,7 @@ std::vector<TLinkCase> SpecifiedLinks() {
     row.Path += "/TActiveStyleObject";
     c.push_back(row);
   }
+  for (auto& link : SecondHalfLinks()) c.push_back(link);
   return c;
 }
 
@@ -241,9 +347,9 @@ TEST(SierraLinks, TheSheetStoresNoOtherNonEmptyLink) {
     for (const auto& link : Words(c.Links)) specified.insert(c.Path + ":" + link);
   ForEachElement([&](const std::string& path, const Fmx::TRecordObject& element) {
     for (const auto& p : element.Properties) {
-      // The other collections of the sheet: image items and gradient points.
+      // The other collections of the sheet: image items, gradient points and animation keys.
       if (p.Value.Tag != Fmx::TValueType::vaCollection || p.Value.Items.empty() ||
-          p.Name == "MultiResBitmap" || p.Name == "Fill.Gradient.Points")
+          p.Name == "MultiResBitmap" || p.Name == "Fill.Gradient.Points" || p.Name == "Keys")
         continue;
       EXPECT_TRUE(specified.count(path + ":" + p.Name)) << path << ":" << p.Name;
     }
