@@ -1,6 +1,7 @@
 #include "styles/PropertyAnimation.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cmath>
 #include <numbers>
@@ -62,8 +63,15 @@ float InterpolateProgress(float t, TInterpolationType interpolation, TAnimationT
 }
 
 TPropertyTarget TPropertyAnimation::Target() const {
-  if (!Parent() || FPropertyName.empty()) return {};
-  return FindPropertyPath(*Parent(), FPropertyName);
+  // "Parent." steps up the tree from the animated element: the tree link is not a property.
+  TFmxObject* owner = Parent();
+  std::string_view path = FPropertyName;
+  while (owner && path.size() > 7 && SameText(path.substr(0, 7), "Parent.")) {
+    owner = owner->Parent();
+    path.remove_prefix(7);
+  }
+  if (!owner || path.empty()) return {};
+  return FindPropertyPath(*owner, path);
 }
 
 TValue TPropertyAnimation::ReadTarget() const {

@@ -7,6 +7,7 @@
 #include "styles/ButtonStyleObject.h"
 #include "styles/ButtonStyleTextObject.h"
 #include "styles/BitmapListAnimation.h"
+#include "styles/BitmapSwitchObject.h"
 #include "styles/CalloutRectangle.h"
 #include "styles/CheckStyleObject.h"
 #include "styles/ColorAnimation.h"
@@ -37,7 +38,7 @@ void RegisterStyleElementClasses() {
       TControl::StaticClass(), TLayout::StaticClass(),
       // Bitmap elements.
       TStyleObject::StaticClass(), TActiveStyleObject::StaticClass(), TButtonStyleObject::StaticClass(),
-      TTabStyleObject::StaticClass(), TCheckStyleObject::StaticClass(),
+      TTabStyleObject::StaticClass(), TCheckStyleObject::StaticClass(), TBitmapSwitchObject::StaticClass(),
       // Text elements.
       TText::StaticClass(), TStyleTextObject::StaticClass(), TButtonStyleTextObject::StaticClass(),
       TActiveStyleTextObject::StaticClass(), TTabStyleTextObject::StaticClass(),
