@@ -10,6 +10,8 @@ const std::vector<TToolCommand>& ToolCommands() {
       CompileCommand(),
       StatsCommand(),
       CheckCommand(),
+      RenderCommand(),
+      SheetCommand(),
   };
   return commands;
 }

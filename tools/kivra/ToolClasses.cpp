@@ -1,7 +1,13 @@
 #include "tools/kivra/ToolClasses.h"
 
+#include "platform/fmx/StyleBook.h"
+#include "platform/fmx/StyleContainer.h"
+#include "platform/fmx/StyleDescription.h"
+#include "platform/fmx/StyleTag.h"
+#include "platform/fmx/controls/StdCtrlsUnit.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Component.h"
+#include "styles/StylesObjectsUnit.h"
 
 namespace Kivra::Tool {
 
@@ -11,6 +17,12 @@ void RegisterToolClasses() {
   registered = true;
   // The runtime core.
   Fmx::RegisterClasses({Fmx::TComponent::StaticClass()});
+  // The style sheet's container, description and tag, and the style book.
+  Fmx::RegisterFmxClasses({Fmx::TStyleDescription::StaticClass(), Fmx::TStyleTag::StaticClass(),
+                           Fmx::TStyleContainer::StaticClass(), Fmx::TStyleBook::StaticClass()});
+  // The style elements, and the standard controls nested in styles.
+  Fmx::RegisterStyleElementClasses();
+  Fmx::RegisterStdCtrlsClasses();
 }
 
 } // namespace Kivra::Tool

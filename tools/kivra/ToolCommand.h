@@ -30,5 +30,7 @@ TToolCommand DumpCommand();
 TToolCommand CompileCommand();
 TToolCommand StatsCommand();
 TToolCommand CheckCommand();
+TToolCommand RenderCommand();
+TToolCommand SheetCommand();
 
 } // namespace Kivra::Tool

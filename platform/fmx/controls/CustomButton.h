@@ -1,0 +1,76 @@
+#pragma once
+// TCustomButton: the press-and-release behaviour shared by every button kind.
+//
+// The root host captures the button on a left press and sends it every move and the release;
+// IsMouseOver follows the pointer meanwhile. One event at a time ("was" is IsPressed at the
+// press, "grouped" a stays-pressed button with a GroupName):
+//
+//   state  event                 next   effect
+//   idle   left down             held   IsPressed := True; with RepeatClick, Click at once
+//   held   pointer leaves        held   IsPressed stays True: the face stays pressed
+//   held   pointer returns       held   -
+//   held   left up over it       idle   plain: IsPressed := False
+//                                       stays-pressed: IsPressed := not was (True if grouped,
+//                                       which releases the rest of the group)
+//                                       then Click, unless RepeatClick clicked at the press
+//   held   left up elsewhere     idle   IsPressed := was; no Click
+//   idle   Space or Return       idle   (focused) as a press and release over it
+//
+// A stays-pressed button that is pressed when it takes its style starts every button-state part
+// of the copy in Pressed, as if the pointer were over it; the face keeps that look until the
+// button is released.
+
+#include "platform/fmx/controls/TextControl.h"
+
+#include <functional>
+#include <string>
+
+namespace Fmx {
+
+class TCustomButton : public TTextControl {
+  FMX_CLASS(TCustomButton, TTextControl)
+public:
+  using TNotifyEvent = std::function<void(TObject* sender)>;
+
+  explicit TCustomButton(TComponent* owner = nullptr);
+
+  // Clicks as soon as the button goes down instead of at the release. (The repeated clicks
+  // while it is held are not timed yet.)
+  bool RepeatClick() const { return FRepeatClick; }
+  void SetRepeatClick(bool v) { FRepeatClick = v; }
+
+  // A button that stays pressed toggles IsPressed with every click; with a GroupName it is one
+  // of a radio group: pressing it releases every other stays-pressed button of the same group
+  // name (ignoring case) in the same form, and clicking it while pressed keeps it pressed.
+  bool StaysPressed() const { return FStaysPressed; }
+  void SetStaysPressed(bool v) { FStaysPressed = v; }
+  const std::string& GroupName() const { return FGroupName; }
+  void SetGroupName(const std::string& v) { FGroupName = v; }
+  // Sets IsPressed; pressing a grouped button releases the others of its group.
+  void SetPressed(bool v);
+
+  TNotifyEvent OnClick;
+
+  void MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
+  void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
+  void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
+  // Raises OnClick.
+  void Click() override;
+
+protected:
+  void ApplyStyle() override;
+
+private:
+  bool Grouped() const { return FStaysPressed && !FGroupName.empty(); }
+  // The state after a completed press: toggled, or pressed for good in a group.
+  bool PressedAfterClick() const { return Grouped() ? true : !FPressedAtDown; }
+  void ReleaseGroup();
+
+  bool FRepeatClick = false;
+  bool FStaysPressed = false;
+  std::string FGroupName;
+  bool FHeld = false;          // between a left press and its release
+  bool FPressedAtDown = false; // IsPressed before the press
+};
+
+} // namespace Fmx

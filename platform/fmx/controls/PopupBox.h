@@ -1,0 +1,29 @@
+#pragma once
+// TPopupBox: a button that offers a list of items and shows the chosen one as its text
+// ("popupboxstyle"). ItemIndex -1 chooses none and leaves Text alone; choosing an item sets
+// Text to it. (The menu that a click opens comes with the demo window's pop-up list.)
+
+#include "platform/fmx/controls/CustomButton.h"
+
+#include <string>
+#include <vector>
+
+namespace Fmx {
+
+class TPopupBox : public TCustomButton {
+  FMX_CLASS(TPopupBox, TCustomButton)
+public:
+  explicit TPopupBox(TComponent* owner = nullptr);
+
+  const std::vector<std::string>& Items() const { return FItems; }
+  void SetItems(std::vector<std::string> items);
+  int ItemIndex() const { return FItemIndex; }
+  // An index outside the items chooses none.
+  void SetItemIndex(int v);
+
+private:
+  std::vector<std::string> FItems;
+  int FItemIndex = -1;
+};
+
+} // namespace Fmx
