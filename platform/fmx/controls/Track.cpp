@@ -71,7 +71,7 @@ float TTrack::ThumbLength() const {
   if (FViewportSize > 0 && range > 0)
     length = Length() * std::min(1.0f, FViewportSize / range);
   else if (FThumb)
-    length = FOrientation == TOrientation::Horizontal ? FThumb->Width() : FThumb->Height();
+    length = FOrientation == TOrientation::Horizontal ? FThumbStyleSize.Width : FThumbStyleSize.Height;
   else
     length = Thickness();
   return std::clamp(length, std::min(Thickness(), Length()), Length());
@@ -103,6 +103,7 @@ void TTrack::PlaceThumb() {
 void TTrack::ApplyStyle() {
   TStyledControl::ApplyStyle();
   FThumb = ObjectAs<TThumb>(FindStyleResource("thumb"));
+  if (FThumb) FThumbStyleSize = FThumb->Size()->Size();
   PlaceThumb();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TTrack: the range a thumb moves along (a scroll bar's "htrack" or "vtrack"). Value runs from
 // Min to Max - ViewportSize; the thumb ("thumb", a TThumb of the style) covers ViewportSize
-// of the range, or keeps its own length along the track when ViewportSize is 0, and sits
+// of the range, or keeps the length its style gives it when ViewportSize is 0, and sits
 // where Value puts it:
 //
 //   free   = track length - thumb length
@@ -69,6 +69,7 @@ private:
   float FViewportSize = 0;
   float FSmallChange = 1;
   TThumb* FThumb = nullptr; // a part of the style copy, not owned
+  TSizeF FThumbStyleSize;   // the thumb's size as the style stores it
 };
 
 } // namespace Fmx
