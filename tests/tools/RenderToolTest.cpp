@@ -140,6 +140,12 @@ TEST_F(RenderTool, CheckedFlagAndTransparentMargin) {
   EXPECT_EQ(checked.Pixel(23, 13), MagentaFace);
 }
 
+TEST_F(RenderTool, RunningAnimationsAreTakenToTheirEnd) {
+  EXPECT_EQ(Render({"fadestyle"}).Pixel(20, 10), RedFace);
+  // Five seconds of fading, and no clock runs in the tool: only finishing shows the end.
+  EXPECT_EQ(AlphaOf(Render({"fadestyle", "--state", "hot"}).Pixel(20, 10)), 0);
+}
+
 TEST_F(RenderTool, FailuresAreOneLine) {
   const std::string out = Path("x.png");
   ExpectFailure({"render", "nosuchstyle", "--sheet", RENDER_FIXTURE, "-o", out},
@@ -172,7 +178,7 @@ TEST_F(RenderTool, SheetShowsEveryStyleInStreamOrderButTheDescriptionAndImages) 
     const std::string bytes = ReadText(out);
     TBitmap page = TBitmap::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
     ASSERT_FALSE(page.IsEmpty());
-    // One row of two cells: 12 around, faces 20 and 30 high, 2 + 16 for the name.
+    // One row of three cells: 12 around, faces 20, 30 and 20 high, 2 + 16 for the name.
     EXPECT_EQ(page.Width(), 1000 * scale);
     EXPECT_EQ(page.Height(), (12 + 30 + 2 + 16 + 12) * scale);
     // The first cell (110 wide from x 12) is facestyle, 40 x 20 centred in it; the second
@@ -181,8 +187,9 @@ TEST_F(RenderTool, SheetShowsEveryStyleInStreamOrderButTheDescriptionAndImages) 
     EXPECT_EQ(at(67, 22), RedFace);
     EXPECT_EQ(at(189, 27), GreyFace);
     EXPECT_EQ(at(6, 6), 0xFFFFFFFF);
-    // Nothing after the two styles.
-    EXPECT_EQ(at(300, 27), 0xFFFFFFFF);
+    // The third (from x 256) is fadestyle, as it rests; nothing after it.
+    EXPECT_EQ(at(311, 22), RedFace);
+    EXPECT_EQ(at(420, 22), 0xFFFFFFFF);
     // The names are written under the faces: some pixel of the name band is not white.
     bool inked = false;
     for (float x = 12; x < 122 && !inked; x += 0.5f)
