@@ -34,15 +34,16 @@ template <class T> class TClassBuilder {
 public:
   explicit TClassBuilder(TClass& cls) : FClass(cls) {}
 
-  // A property with getter and setter methods.
-  template <class R, class P>
-  TClassBuilder& Property(std::string name, R (T::*get)() const, void (T::*set)(P),
+  // A property with getter and setter methods (of T or of a base of T).
+  template <class R, class P, class C>
+  TClassBuilder& Property(std::string name, R (C::*get)() const, void (C::*set)(P),
                           std::optional<std::decay_t<R>> def = std::nullopt) {
     return Property(std::move(name), TTypeOf<std::decay_t<R>>::Info(), get, set, def);
   }
-  template <class R, class P>
-  TClassBuilder& Property(std::string name, const TTypeInfo& type, R (T::*get)() const,
-                          void (T::*set)(P), std::optional<std::decay_t<R>> def = std::nullopt) {
+  template <class R, class P, class C>
+  TClassBuilder& Property(std::string name, const TTypeInfo& type, R (C::*get)() const,
+                          void (C::*set)(P), std::optional<std::decay_t<R>> def = std::nullopt) {
+    static_assert(std::is_base_of_v<C, T>, "accessors of another class");
     using V = std::decay_t<R>;
     TPropInfo p;
     p.Name = std::move(name);
