@@ -137,6 +137,9 @@ TSdlBackend::TSdlBackend() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Installed before the video subsystem starts: SDL keeps the handler it finds, chains to it,
+  // and puts it back when it shuts down, while errors of the closing display still arrive.
+  XSetErrorHandler(ReportXError);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   FScale = DetectDisplayScale();
@@ -199,10 +202,8 @@ void TSdlBackend::WindowCreated(TNativeWindow& window) {
   FSdlWindows[&window] = sdl;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
+  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
     FX11Display = info.info.x11.display;
-    XSetErrorHandler(ReportXError);
-  }
 }
 
 void TSdlBackend::WindowDestroying(TNativeWindow& window) {

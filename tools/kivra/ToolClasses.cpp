@@ -1,5 +1,6 @@
 #include "tools/kivra/ToolClasses.h"
 
+#include "focus/KivraStylesUnits.h"
 #include "platform/fmx/StyleBook.h"
 #include "platform/fmx/StyleContainer.h"
 #include "platform/fmx/StyleDescription.h"
@@ -23,6 +24,9 @@ void RegisterToolClasses() {
   // The style elements, and the standard controls nested in styles.
   Fmx::RegisterStyleElementClasses();
   Fmx::RegisterStdCtrlsClasses();
+  // The pack's style elements: the focus-aware ones and the toolbar element.
+  Kivra::Styles::Mac::RegisterClasses();
+  Kivra::Styles::RegisterClasses();
 }
 
 } // namespace Kivra::Tool
