@@ -4,8 +4,10 @@
 
 namespace Fmx {
 
-FMX_IMPLEMENT_CLASS(TLayout)
+// HitTest is declared again for its default of False.
+FMX_IMPLEMENT_CLASS(TLayout,
+  .Property("HitTest", &TLayout::HitTest, &TLayout::SetHitTest, false))
 
-TLayout::TLayout(TComponent* owner) : TControl(owner) {}
+TLayout::TLayout(TComponent* owner) : TControl(owner) { SetHitTest(false); }
 
 } // namespace Fmx

@@ -1,5 +1,6 @@
 #pragma once
-// TLayout: an invisible box that only places its children.
+// TLayout: an invisible box that only places its children. It is not hit-testable by default:
+// the pointer and a control's triggers pass through it to what it holds.
 
 #include "platform/fmx/Control.h"
 

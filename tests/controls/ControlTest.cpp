@@ -40,8 +40,8 @@ TEST(Control, PublishedDefaultsEqualTheConstructedValues) {
 
 TEST(Control, RotationTurnsAboutTheCentreForGeometryAndHits) {
   TTestScene scene;
-  auto* parent = scene.Add<TLayout>({10, 20, 110, 120});
-  auto* bar = scene.Add<TLayout>(*parent, {20, 45, 80, 55}); // 60 x 10, centre (50, 50) in parent
+  auto* parent = scene.Add<TControl>({10, 20, 110, 120});
+  auto* bar = scene.Add<TControl>(*parent, {20, 45, 80, 55}); // 60 x 10, centre (50, 50) in parent
   bar->SetRotationAngle(90);
   // Standing up: 10 wide, 60 high, centred on the same point (60, 70) absolute.
   const TRectF r = bar->GetAbsoluteRect();
@@ -58,9 +58,9 @@ TEST(Control, RotationTurnsAboutTheCentreForGeometryAndHits) {
 
 TEST(Control, HitTestingSkipsHiddenDisabledAndNonHittableControls) {
   TTestScene scene;
-  auto* parent = scene.Add<TLayout>({0, 0, 100, 100});
-  auto* a = scene.Add<TLayout>(*parent, {10, 10, 50, 50});
-  auto* overhang = scene.Add<TLayout>(*parent, {90, 90, 130, 130});
+  auto* parent = scene.Add<TControl>({0, 0, 100, 100});
+  auto* a = scene.Add<TControl>(*parent, {10, 10, 50, 50});
+  auto* overhang = scene.Add<TControl>(*parent, {90, 90, 130, 130});
   EXPECT_EQ(scene.Host().ObjectAtPoint({20, 20}), a);
   EXPECT_EQ(scene.Host().ObjectAtPoint({120, 120}), overhang); // children outside the parent hit
   a->SetHitTest(false);
