@@ -3,6 +3,7 @@
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Collection.h"
 #include "stream/Extended.h"
+#include "stream/ValueGrammar.h"
 
 #include <cstring>
 
@@ -48,96 +49,7 @@ private:
   bool FClaimed = false;
 };
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
-// Next code point of UTF-8 text; invalid sequences give U+FFFD and advance one byte.
-uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  auto b = static_cast<unsigned char>(s[i]);
-  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-  for (int k = 1; k < len; ++k) {
-    auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += len;
-  return cp;
-}
-
 } // namespace
-
-std::string Utf16ToUtf8(std::span<const uint8_t> bytes) {
-  std::string out;
-  std::size_t n = bytes.size() / 2;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    uint32_t u = bytes[2 * i] | (bytes[2 * i + 1] << 8);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n) {
-      uint32_t v = bytes[2 * i + 2] | (bytes[2 * i + 3] << 8);
-      if (v >= 0xDC00 && v <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
-  }
-  return out;
-}
-
-std::vector<uint8_t> Utf8ToUtf16(std::string_view text) {
-  std::vector<uint8_t> out;
-  out.reserve(text.size() * 2);
-  auto put = [&](uint32_t u) {
-    out.push_back(uint8_t(u));
-    out.push_back(uint8_t(u >> 8));
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    uint32_t cp = NextCodePoint(text, i);
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      put(0xD800 + (cp >> 10));
-      put(0xDC00 + (cp & 0x3FF));
-    } else {
-      put(cp);
-    }
-  }
-  return out;
-}
-
-std::size_t Utf8Length(std::string_view text) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < text.size(); ++n) NextCodePoint(text, i);
-  return n;
-}
 
 TObjectReader::TObjectReader(std::span<const uint8_t> data, TReadMode mode) : FCursor(data), FMode(mode) {}
 
@@ -484,58 +396,7 @@ void TObjectReader::SkipObjectRest(int depth) {
   FCursor.ReadByte();
 }
 
-void TObjectReader::SkipValueAt(int depth) {
-  if (depth > MaxDepth) InvalidFormat();
-  uint8_t tag = FCursor.ReadByte();
-  if (tag > MaxValueType) InvalidFormat();
-  switch (TValueType(tag)) {
-  case TValueType::vaNull:
-  case TValueType::vaFalse:
-  case TValueType::vaTrue:
-  case TValueType::vaNil: return;
-  case TValueType::vaList:
-    while (FCursor.PeekByte() != 0) SkipValueAt(depth + 1);
-    FCursor.ReadByte();
-    return;
-  case TValueType::vaInt8: FCursor.Skip(1); return;
-  case TValueType::vaInt16: FCursor.Skip(2); return;
-  case TValueType::vaInt32:
-  case TValueType::vaSingle: FCursor.Skip(4); return;
-  case TValueType::vaExtended: FCursor.Skip(10); return;
-  case TValueType::vaString:
-  case TValueType::vaIdent: FCursor.ReadShortString(); return;
-  case TValueType::vaBinary:
-  case TValueType::vaLString:
-  case TValueType::vaUTF8String: FCursor.ReadLongBytes(); return;
-  case TValueType::vaSet:
-    while (!FCursor.ReadShortString().empty()) {
-    }
-    return;
-  case TValueType::vaCollection:
-    while (FCursor.PeekByte() != 0) {
-      uint8_t t = FCursor.PeekByte();
-      if (IsIntegerTag(t)) SkipValueAt(depth + 1);
-      if (FCursor.ReadByte() != uint8_t(TValueType::vaList)) InvalidFormat();
-      while (FCursor.PeekByte() != 0) {
-        FCursor.ReadShortString();
-        SkipValueAt(depth + 1);
-      }
-      FCursor.ReadByte();
-    }
-    FCursor.ReadByte();
-    return;
-  case TValueType::vaCurrency:
-  case TValueType::vaDate:
-  case TValueType::vaInt64:
-  case TValueType::vaDouble: FCursor.Skip(8); return;
-  case TValueType::vaWString: {
-    uint32_t count = FCursor.ReadUInt32();
-    if (count > FCursor.Remaining() / 2) FCursor.Fail();
-    FCursor.Skip(std::size_t(count) * 2);
-    return;
-  }
-  }
-}
+void TObjectReader::SkipValueAt(int depth) { SkipStoredValue(FCursor, depth, MaxDepth); }
 
 int64_t TObjectReader::ReadIntegerValue(uint8_t tag) {
   switch (TValueType(tag)) {

@@ -13,6 +13,7 @@
 
 #include "platform/rtl/Component.h"
 #include "stream/ByteCursor.h"
+#include "stream/Utf8.h"
 
 #include <memory>
 #include <span>
@@ -109,12 +110,5 @@ private:
   std::vector<TFixup> FFixups;
   int FValueDepth = 0;
 };
-
-// Decodes UTF-16LE code units to UTF-8; unpaired surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::span<const uint8_t> bytes);
-// Encodes UTF-8 as UTF-16LE code units; invalid bytes become U+FFFD.
-std::vector<uint8_t> Utf8ToUtf16(std::string_view text);
-// Number of code points of a UTF-8 string.
-std::size_t Utf8Length(std::string_view text);
 
 } // namespace Fmx

@@ -1,6 +1,7 @@
 #include "stream/StyleContainer.h"
 
 #include "platform/rtl/ClassRegistry.h"
+#include "stream/ValueGrammar.h"
 
 #include <cstring>
 
@@ -73,59 +74,7 @@ private:
     return {};
   }
 
-  // The same value grammar as the reader's, over the bytes only.
-  void SkipValue(int depth) {
-    if (depth > TObjectReader::MaxDepth) FCursor.Fail();
-    uint8_t tag = FCursor.ReadByte();
-    switch (TValueType(tag)) {
-    case TValueType::vaNull:
-    case TValueType::vaFalse:
-    case TValueType::vaTrue:
-    case TValueType::vaNil: return;
-    case TValueType::vaList:
-      while (FCursor.PeekByte() != 0) SkipValue(depth + 1);
-      FCursor.ReadByte();
-      return;
-    case TValueType::vaInt8: FCursor.Skip(1); return;
-    case TValueType::vaInt16: FCursor.Skip(2); return;
-    case TValueType::vaInt32:
-    case TValueType::vaSingle: FCursor.Skip(4); return;
-    case TValueType::vaExtended: FCursor.Skip(10); return;
-    case TValueType::vaString:
-    case TValueType::vaIdent: FCursor.ReadShortString(); return;
-    case TValueType::vaBinary:
-    case TValueType::vaLString:
-    case TValueType::vaUTF8String: FCursor.ReadLongBytes(); return;
-    case TValueType::vaSet:
-      while (!FCursor.ReadShortString().empty()) {
-      }
-      return;
-    case TValueType::vaCollection:
-      while (FCursor.PeekByte() != 0) {
-        uint8_t t = FCursor.PeekByte();
-        if (t >= 2 && t <= 4) SkipValue(depth + 1);
-        if (FCursor.ReadByte() != uint8_t(TValueType::vaList)) FCursor.Fail();
-        while (FCursor.PeekByte() != 0) {
-          FCursor.ReadShortString();
-          SkipValue(depth + 1);
-        }
-        FCursor.ReadByte();
-      }
-      FCursor.ReadByte();
-      return;
-    case TValueType::vaCurrency:
-    case TValueType::vaDate:
-    case TValueType::vaInt64:
-    case TValueType::vaDouble: FCursor.Skip(8); return;
-    case TValueType::vaWString: {
-      uint32_t count = FCursor.ReadUInt32();
-      if (count > FCursor.Remaining() / 2) FCursor.Fail();
-      FCursor.Skip(std::size_t(count) * 2);
-      return;
-    }
-    default: FCursor.Fail();
-    }
-  }
+  void SkipValue(int depth) { SkipStoredValue(FCursor, depth, TObjectReader::MaxDepth); }
 
   TByteCursor FCursor;
   std::string FTarget;

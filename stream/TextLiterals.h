@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "stream/Utf8.h"
 
 namespace Fmx {
 
@@ -18,10 +19,6 @@ bool IsPlainIdentifier(std::string_view s);
 // True, False and nil in any letter case: identifiers that mean values of their own.
 bool IsReservedWord(std::string_view s);
 
-// Decodes the code point at I and advances past it. An invalid sequence gives nullopt and
-// advances one byte.
-std::optional<uint32_t> DecodeUtf8(std::string_view s, std::size_t& i);
-void AppendUtf8(std::string& out, uint32_t cp);
 // S with every invalid byte replaced by Replacement (a string of valid UTF-8).
 std::string SanitiseUtf8(std::string_view s, std::string_view replacement);
 
