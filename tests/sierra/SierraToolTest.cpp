@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -50,12 +51,39 @@ TEST(SierraSheet, StatsMatchTheWholeSheet) {
   EXPECT_EQ(stats["collections-empty"], "192");
   EXPECT_EQ(stats["tag vaWString"], "3");  // the three empty item styles of the calendar's day list
   const std::pair<const char*, const char*> tags[] = {
-    {"vaInt8", "12"}, {"vaExtended", "13635"}, {"vaString", "1241"}, {"vaIdent", "1215"},
+    {"vaInt8", "12"}, {"vaExtended", "13635"}, {"vaString", "1241"}, {"vaIdent", "1217"},
     {"vaFalse", "751"}, {"vaTrue", "81"}, {"vaSet", "1"}};
   for (const auto& [tag, count] : tags) EXPECT_EQ(stats[std::string("tag ") + tag], count) << tag;
   for (const char* tag : {"vaList", "vaInt16", "vaInt32", "vaLString", "vaNil", "vaSingle",
                           "vaCurrency", "vaDate", "vaInt64", "vaUTF8String", "vaDouble"})
     EXPECT_EQ(stats[std::string("tag ") + tag], "0") << tag;
+}
+
+// How often each class stores a value of an enumerated property, over the whole sheet.
+std::map<std::string, int> ValueCounts(const Fmx::TRecordObject& sheet) {
+  std::map<std::string, int> counts;
+  std::function<void(const Fmx::TRecordObject&)> visit = [&](const Fmx::TRecordObject& o) {
+    for (const auto& p : o.Properties)
+      if (p.Value.Tag == Fmx::TValueType::vaIdent || p.Value.Tag == Fmx::TValueType::vaTrue)
+        ++counts[o.ClassName + "." + p.Name + "=" + (p.Value.Tag == Fmx::TValueType::vaTrue ? "True" : p.Value.AsText())];
+    for (const auto& c : o.Children) visit(c);
+  };
+  visit(sheet);
+  return counts;
+}
+
+TEST(SierraSheet, WrapModesTriggersAndOpaqueFacesHaveTheirCounts) {
+  auto counts = ValueCounts(CompiledSheet());
+  const std::pair<const char*, int> expected[] = {
+      {"TStyleObject.WrapMode=Center", 72},       {"TStyleObject.WrapMode=Tile", 2},
+      {"TStyleObject.CapMode=Tile", 7},           {"TStyleObject.Opaque=True", 19},
+      {"TButtonStyleObject.WrapMode=Center", 21}, {"TButtonStyleObject.CapMode=Tile", 7},
+      {"TActiveStyleObject.ActiveTrigger=Selected", 55}, {"TActiveStyleObject.ActiveTrigger=Focused", 2},
+      {"TActiveStyleObject.ActiveTrigger=MouseOver", 2}, {"TActiveStyleObject.ActiveTrigger=Active", 1},
+      {"TActiveStyleObject.WrapMode=Center", 16}, {"TActiveStyleObject.Opaque=True", 20},
+      {"TActiveStyleObjectKivra.ActiveTrigger=Focused", 7},
+  };
+  for (const auto& [key, n] : expected) EXPECT_EQ(counts[key], n) << key;
 }
 
 TEST(SierraSheet, EveryElementClassHasItsCount) {
