@@ -16,8 +16,8 @@ namespace Kivra::Tool {
 
 using namespace Fmx;
 
-TFmxObject* ActivateSheet(const std::string& spec) {
-  std::vector<uint8_t> data = LoadInput(spec.empty() ? "@SIERRASTYLE" : spec);
+TFmxObject* ActivateSheet(const std::string& source) {
+  std::vector<uint8_t> data = LoadInput(source.empty() ? "@SIERRASTYLE" : source);
   std::unique_ptr<TComponent> loaded = LoadStyleContainer(data);
   if (!ObjectAs<TFmxObject>(loaded.get())) throw Exception("no style sheet");
   auto* sheet = static_cast<TFmxObject*>(loaded.release());

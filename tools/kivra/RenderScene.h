@@ -15,11 +15,11 @@ class TOffscreenScene;
 
 namespace Kivra::Tool {
 
-// The style container named by Spec ("FILE" or "@RESOURCE"; empty for the tool's own sheet,
+// The style container named by Source ("FILE" or "@RESOURCE"; empty for the tool's own sheet,
 // @SIERRASTYLE), read and made the active style. The style manager owns it; the pointer stays
 // valid until the active style changes. Fails with "no style sheet" for a stream that does not
 // start as one.
-Fmx::TFmxObject* ActivateSheet(const std::string& spec);
+Fmx::TFmxObject* ActivateSheet(const std::string& source);
 
 // A top-level object of Sheet by style name, ignoring case; null when there is none.
 Fmx::TFmxObject* FindTopLevelStyle(const Fmx::TFmxObject& sheet, std::string_view name);

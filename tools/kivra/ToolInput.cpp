@@ -33,20 +33,20 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 
 } // namespace
 
-std::vector<uint8_t> LoadInput(const std::string& spec) {
-  if (spec.size() > 1 && spec[0] == '@') {
-    std::span<const uint8_t> bytes = Fmx::TResources::Load(spec.substr(1));
+std::vector<uint8_t> LoadInput(const std::string& source) {
+  if (source.size() > 1 && source[0] == '@') {
+    std::span<const uint8_t> bytes = Fmx::TResources::Load(source.substr(1));
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
   }
-  return ReadFile(spec);
+  return ReadFile(source);
 }
 
-std::string LoadText(const std::string& spec) {
+std::string LoadText(const std::string& source) {
   std::vector<uint8_t> data;
-  if (spec == "-") {
+  if (source == "-") {
     data = ReadAll(std::cin);
   } else {
-    data = ReadFile(spec);
+    data = ReadFile(source);
   }
   return std::string(data.begin(), data.end());
 }

@@ -9,9 +9,9 @@
 namespace Kivra::Tool {
 
 // The bytes of a file, or of the embedded resource NAME for "@NAME" ("Resource %s not found").
-std::vector<uint8_t> LoadInput(const std::string& spec);
+std::vector<uint8_t> LoadInput(const std::string& source);
 // The text of a file, or of stdin for "-".
-std::string LoadText(const std::string& spec);
+std::string LoadText(const std::string& source);
 // Writes the whole file, or fails naming it.
 void SaveOutput(const std::string& path, std::span<const uint8_t> bytes);
 
