@@ -1,0 +1,79 @@
+#include "platform/fmx/controls/CalendarDayItem.h"
+
+#include "platform/fmx/StylePartHooks.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasTypes.h"
+#include "platform/rtl/ClassBuilder.h"
+
+#include <string>
+
+namespace Fmx {
+
+FMX_IMPLEMENT_CLASS(TCalendarDayItem)
+
+TCalendarDayItem::TCalendarDayItem(TComponent* owner) : TTextControl(owner) {
+  SetStored(false);
+  SetLocked(true);
+}
+
+void TCalendarDayItem::SetDate(const TCalendarDate& date, bool otherMonth) {
+  FDate = date;
+  const bool colorChanged = FOtherMonth != otherMonth;
+  FOtherMonth = otherMonth;
+  SetText(std::to_string(date.Day));
+  if (colorChanged) UpdateTextColor();
+}
+
+void TCalendarDayItem::SetRowBackground(std::optional<TAlphaColor> color) {
+  if (FRowBackground == color) return;
+  FRowBackground = color;
+  Repaint();
+}
+
+std::string TCalendarDayItem::GetParentClassStyleLookupName() const { return "listboxitemstyle"; }
+
+void TCalendarDayItem::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
+  TTextControl::MouseDown(button, shift, local);
+  if (button == Native::TMouseButton::Left && OnSelect) OnSelect(*this);
+}
+
+namespace {
+
+// Every control of a style copy lets the pointer through to the item.
+void PassPointerThrough(TFmxObject& object) {
+  if (auto* control = ObjectAs<TControl>(&object)) control->SetHitTest(false);
+  for (int i = 0; i < object.ChildrenCount(); ++i) PassPointerThrough(*object.Children(i));
+}
+
+} // namespace
+
+void TCalendarDayItem::ApplyStyle() {
+  TTextControl::ApplyStyle();
+  // The list-item style holds parts that would take the pointer themselves (its glyph); a
+  // press anywhere on the cell picks the day.
+  if (TFmxObject* copy = ResourceLink()) PassPointerThrough(*copy);
+  // The list-item style leads its text and may wrap it; a day number sits in the middle.
+  SetStylesData("text.TextSettings.HorzAlign", TValue::Ordinal(static_cast<int64_t>(TTextAlign::Center)));
+  SetStylesData("text.TextSettings.WordWrap", TValue::Ordinal(0));
+  SetStylesData("text.WordWrap", TValue::Ordinal(0));
+  UpdateTextColor();
+}
+
+void TCalendarDayItem::UpdateTextColor() {
+  if (ITextPart* part = AsTextPart(FindStyleResource("text"))) {
+    part->SetControlFontColor(FOtherMonth ? std::optional<TAlphaColor>(OtherMonthColor) : std::nullopt);
+    Repaint();
+  }
+}
+
+void TCalendarDayItem::Paint() {
+  TCanvas* canvas = Canvas();
+  if (!FRowBackground || !canvas) return;
+  TCanvasSaveState saved(*canvas);
+  canvas->Fill()->SetKind(TBrushKind::Solid);
+  canvas->Fill()->SetColor(*FRowBackground);
+  canvas->FillRect(LocalRect(), 0, 0, AllCorners, AbsoluteOpacity());
+}
+
+} // namespace Fmx
