@@ -1,0 +1,103 @@
+#include "platform/fmx/controls/TreeViewItem.h"
+
+#include "platform/fmx/controls/CustomButton.h"
+#include "platform/fmx/controls/ListBoxItem.h"
+#include "platform/fmx/controls/TreeView.h"
+#include "platform/rtl/ClassBuilder.h"
+
+namespace Fmx {
+
+// The three flags are stored whatever their value, as the window definition keeps them.
+FMX_IMPLEMENT_CLASS(TTreeViewItem,
+  .Property("IsChecked", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsChecked),
+            static_cast<void (TTreeViewItem::*)(bool)>(&TControl::SetIsChecked))
+  .Property("IsExpanded", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsExpanded),
+            &TTreeViewItem::SetIsExpanded)
+  .Property("IsSelected", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsSelected),
+            &TTreeViewItem::SetIsSelected))
+
+TTreeViewItem::TTreeViewItem(TComponent* owner) : TTextControl(owner) { SetHeight(19); }
+
+int TTreeViewItem::Count() const {
+  int n = 0;
+  for (int i = 0; i < ChildrenCount(); ++i) n += Children(i)->Is<TTreeViewItem>();
+  return n;
+}
+
+TTreeViewItem* TTreeViewItem::Items(int index) const {
+  for (int i = 0; i < ChildrenCount(); ++i)
+    if (auto* item = ObjectAs<TTreeViewItem>(Children(i)); item && index-- == 0) return item;
+  return nullptr;
+}
+
+TTreeViewItem* TTreeViewItem::AddItem(std::unique_ptr<TTreeViewItem> item) {
+  auto* added = static_cast<TTreeViewItem*>(AddObject(std::move(item)));
+  UpdateParts();
+  TreeChanged();
+  return added;
+}
+
+TTreeView* TTreeViewItem::TreeView() const {
+  for (TFmxObject* p = Parent(); p; p = p->Parent())
+    if (auto* tree = ObjectAs<TTreeView>(p)) return tree;
+  return nullptr;
+}
+
+int TTreeViewItem::Level() const {
+  int level = 0;
+  for (TTreeViewItem* p = ParentItem(); p; p = p->ParentItem()) ++level;
+  return level;
+}
+
+void TTreeViewItem::SetIsExpanded(bool v) {
+  if (IsExpanded() == v) return;
+  TControl::SetIsExpanded(v);
+  UpdateParts();
+  TreeChanged();
+}
+
+void TTreeViewItem::SetIsSelected(bool v) {
+  if (TTreeView* tree = TreeView(); tree && !IsLoading())
+    tree->SetSelected(v ? this : (IsSelected() ? nullptr : tree->Selected()));
+  else
+    SetSelectedFlag(v);
+}
+
+void TTreeViewItem::TreeChanged() const {
+  if (TTreeView* tree = TreeView(); tree && !IsLoading()) tree->ItemsChanged();
+}
+
+void TTreeViewItem::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
+  TTextControl::MouseDown(button, shift, local);
+  if (button != Native::TMouseButton::Left) return;
+  if (TTreeView* tree = TreeView()) tree->ItemPressed(this);
+}
+
+void TTreeViewItem::ApplyStyle() {
+  TTextControl::ApplyStyle();
+  PassThroughStyleElements(*ResourceLink());
+  if (auto* button = ObjectAs<TCustomButton>(FindStyleResource("button"))) {
+    // The expander's face must exist before it hears of the state it starts in, and its
+    // triangles must let the press and the "IsExpanded" trigger through to the expander.
+    button->ApplyStyleLookup();
+    if (button->ResourceLink()) PassThroughStyleElements(*button->ResourceLink());
+    button->OnClick = [this](TObject*) { SetIsExpanded(!IsExpanded()); };
+  }
+  UpdateParts();
+}
+
+void TTreeViewItem::FreeStyle() {
+  if (auto* button = ObjectAs<TCustomButton>(FindStyleResource("button"))) button->OnClick = nullptr;
+  TTextControl::FreeStyle();
+}
+
+void TTreeViewItem::UpdateParts() {
+  if (auto* button = ObjectAs<TCustomButton>(FindStyleResource("button"))) {
+    button->SetVisible(Count() > 0);
+    button->SetIsExpanded(IsExpanded());
+  }
+  TTreeView* tree = TreeView();
+  SetStylesData("check.Visible", TValue::Ordinal(tree && tree->ShowCheckboxes()));
+}
+
+} // namespace Fmx

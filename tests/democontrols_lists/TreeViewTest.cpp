@@ -1,0 +1,297 @@
+// The tree view with its rows under the Sierra sheet: the tree stored as the demo window
+// stores it, one line per visible row, expanding and collapsing by the expander, the
+// expander's two triangles, selection and the keyboard.
+
+#include "platform/fmx/Layout.h"
+#include "platform/fmx/StylePartHooks.h"
+#include "platform/fmx/controls/CustomButton.h"
+#include "platform/fmx/controls/TreeView.h"
+#include "platform/fmx/controls/TreeViewItem.h"
+#include "styles/Text.h"
+#include "tests/democontrols_lists/ListsScene.h"
+
+#include <vector>
+
+namespace Fmx::Test {
+namespace {
+
+// The demo window's tree as its definition stores it.
+constexpr std::string_view StoredTree = R"(object TreeView1: TTreeView
+  Position.X = 304.000000000000000000
+  Position.Y = 16.000000000000000000
+  Size.Width = 185.000000000000000000
+  Size.Height = 217.000000000000000000
+  Size.PlatformDefault = False
+  TabOrder = 29
+  ItemHeight = 25.000000000000000000
+  Viewport.Width = 173.000000000000000000
+  Viewport.Height = 213.000000000000000000
+  object TreeViewItem1: TTreeViewItem
+    TabOrder = 0
+    Text = 'TreeViewItem1'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem2: TTreeViewItem
+    TabOrder = 1
+    Text = 'TreeViewItem2'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem3: TTreeViewItem
+    TabOrder = 2
+    Text = 'TreeViewItem3'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+    object TreeViewItem11: TTreeViewItem
+      TabOrder = 0
+      Text = 'TreeViewItem11'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+    object TreeViewItem12: TTreeViewItem
+      TabOrder = 1
+      Text = 'TreeViewItem12'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+    object TreeViewItem13: TTreeViewItem
+      TabOrder = 2
+      Text = 'TreeViewItem13'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+    object TreeViewItem14: TTreeViewItem
+      TabOrder = 3
+      Text = 'TreeViewItem14'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+  end
+  object TreeViewItem4: TTreeViewItem
+    TabOrder = 3
+    Text = 'TreeViewItem4'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem5: TTreeViewItem
+    TabOrder = 4
+    Text = 'TreeViewItem5'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+    object TreeViewItem15: TTreeViewItem
+      TabOrder = 0
+      Text = 'TreeViewItem15'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+    object TreeViewItem16: TTreeViewItem
+      TabOrder = 1
+      Text = 'TreeViewItem16'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+    object TreeViewItem17: TTreeViewItem
+      TabOrder = 2
+      Text = 'TreeViewItem17'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+    object TreeViewItem18: TTreeViewItem
+      TabOrder = 3
+      Text = 'TreeViewItem18'
+      IsChecked = False
+      IsExpanded = False
+      IsSelected = False
+    end
+  end
+  object TreeViewItem6: TTreeViewItem
+    TabOrder = 5
+    Text = 'TreeViewItem6'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem7: TTreeViewItem
+    TabOrder = 6
+    Text = 'TreeViewItem7'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem8: TTreeViewItem
+    TabOrder = 7
+    Text = 'TreeViewItem8'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem9: TTreeViewItem
+    TabOrder = 8
+    Text = 'TreeViewItem9'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+  object TreeViewItem10: TTreeViewItem
+    TabOrder = 9
+    Text = 'TreeViewItem10'
+    IsChecked = False
+    IsExpanded = False
+    IsSelected = False
+  end
+end
+)";
+
+// The visible rows' texts and their tops in the tree's content, in order.
+std::vector<std::pair<std::string, float>> Lines(const TTreeView& tree) {
+  std::vector<std::pair<std::string, float>> lines;
+  for (TTreeViewItem* row : tree.VisibleRows())
+    lines.emplace_back(row->Text(), tree.Content()->AbsoluteToLocal(row->LocalToAbsolute({0, 0})).Y);
+  return lines;
+}
+
+std::vector<std::pair<std::string, float>> Expected(const std::vector<std::string>& texts) {
+  std::vector<std::pair<std::string, float>> lines;
+  for (std::size_t i = 0; i < texts.size(); ++i) lines.emplace_back(texts[i], 25.0f * static_cast<float>(i));
+  return lines;
+}
+
+std::vector<std::string> Names(std::initializer_list<int> numbers) {
+  std::vector<std::string> names;
+  for (int n : numbers) names.push_back("TreeViewItem" + std::to_string(n));
+  return names;
+}
+
+TEST_F(ListControls, StoredTreeGivesEachTopLevelRowALine) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->ResourceLink(), nullptr);
+  EXPECT_EQ(tree->ItemHeight(), 25);
+  ASSERT_EQ(tree->Count(), 10);
+  EXPECT_EQ(tree->Items(2)->Count(), 4);
+  EXPECT_EQ(tree->Items(4)->Items(3)->Text(), "TreeViewItem18");
+  EXPECT_EQ(tree->Items(4)->Items(3)->Level(), 1);
+  EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
+  EXPECT_EQ(tree->Viewport(), TSizeF(173, 213)) << "250 of rows do not fit: the scroll bar takes 8";
+  EXPECT_TRUE(PartVisible(*tree, "vscrollbar"));
+  EXPECT_EQ(tree->Items(0)->BoundsRect(), TRectF(0, 0, 173, 25));
+  // Collapsed rows hide their children; only rows with children show an expander.
+  for (int i = 0; i < tree->Count(); ++i) {
+    TTreeViewItem* row = tree->Items(i);
+    SCOPED_TRACE(row->Text());
+    EXPECT_EQ(PartVisible(*row, "button"), row->Count() > 0);
+    EXPECT_FALSE(PartVisible(*row, "check")) << "the tree shows no check boxes";
+    for (int j = 0; j < row->Count(); ++j) EXPECT_FALSE(row->Items(j)->Visible());
+    EXPECT_FALSE(row->IsExpanded() || row->IsSelected() || row->IsChecked());
+    EXPECT_EQ(AsTextPart(row->FindStyleResource("text"))->PartText(), row->Text());
+  }
+}
+
+TEST_F(ListControls, ExpanderTogglesItsRow) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  TTreeViewItem* third = tree->Items(2);
+  auto* expander = Part<TCustomButton>(*third, "button");
+  ASSERT_NE(expander, nullptr);
+  ClickOn(*expander, {7, expander->Height() / 2});
+  EXPECT_TRUE(third->IsExpanded());
+  EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 11, 12, 13, 14, 4, 5, 6, 7, 8, 9, 10})));
+  TTreeViewItem* child = third->Items(0);
+  EXPECT_TRUE(child->Visible());
+  EXPECT_EQ(child->LocalToAbsolute({0, 0}).X, third->LocalToAbsolute({TTreeView::Indent, 0}).X);
+  EXPECT_EQ(child->Width(), third->Width() - TTreeView::Indent);
+  EXPECT_FALSE(PartVisible(*child, "button")) << "a row without children";
+  // A row below an expanded row can be expanded too; its lines follow.
+  tree->Items(4)->SetIsExpanded(true);
+  EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 11, 12, 13, 14, 4, 5, 15, 16, 17, 18, 6, 7, 8, 9, 10})));
+  // Collapsing by the expander again; the fifth row keeps its own state.
+  ClickOn(*expander, {7, expander->Height() / 2});
+  EXPECT_FALSE(third->IsExpanded());
+  EXPECT_FALSE(child->Visible());
+  EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 4, 5, 15, 16, 17, 18, 6, 7, 8, 9, 10})));
+  // A click on the row elsewhere selects it without expanding it.
+  ClickOn(*third, {100, 12});
+  EXPECT_FALSE(third->IsExpanded());
+  EXPECT_TRUE(third->IsSelected());
+}
+
+TEST_F(ListControls, ExpanderShowsOneTriangleAtATime) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  TTreeViewItem* row = tree->Items(4);
+  auto* expander = Part<TCustomButton>(*row, "button");
+  ASSERT_NE(expander, nullptr);
+  ASSERT_NE(expander->ResourceControl(), nullptr);
+  // The expander's face holds the two triangles: pointing right first, the corner second.
+  std::vector<TControl*> triangles;
+  TFmxObject* face = expander->ResourceLink();
+  for (int i = 0; i < face->ChildrenCount(); ++i)
+    if (auto* c = ObjectAs<TControl>(face->Children(i))) triangles.push_back(c);
+  ASSERT_EQ(triangles.size(), 2u);
+  const auto opacities = [&] { return std::make_pair(triangles[0]->Opacity(), triangles[1]->Opacity()); };
+  EXPECT_EQ(opacities(), std::make_pair(1.0f, 0.0f)) << "collapsed: the right-pointing triangle";
+  row->SetIsExpanded(true);
+  EXPECT_TRUE(expander->IsExpanded());
+  EXPECT_EQ(opacities(), std::make_pair(0.0f, 1.0f)) << "expanded: the corner triangle, at once";
+  row->SetIsExpanded(false);
+  EXPECT_EQ(opacities(), std::make_pair(1.0f, 0.0f));
+  // A row expanded before it takes its style starts with the corner triangle.
+  auto fresh = std::make_unique<TTreeViewItem>();
+  fresh->SetText("fresh");
+  fresh->AddItem(std::make_unique<TTreeViewItem>());
+  fresh->SetIsExpanded(true);
+  TTreeViewItem* added = tree->AddItem(std::move(fresh));
+  Scene.Prepare();
+  auto* addedExpander = Part<TCustomButton>(*added, "button");
+  ASSERT_NE(addedExpander, nullptr);
+  TFmxObject* addedFace = addedExpander->ResourceLink();
+  ASSERT_NE(addedFace, nullptr);
+  EXPECT_EQ(ObjectAs<TControl>(addedFace->Children(1))->Opacity(), 1.0f);
+}
+
+TEST_F(ListControls, TreeSelectionFollowsClicksAndKeys) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  TTreeViewItem* second = tree->Items(1);
+  ClickOn(*second, {100, 12});
+  EXPECT_EQ(tree->Selected(), second);
+  EXPECT_TRUE(tree->IsFocused());
+  auto* text = Part<TText>(*second, "text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->CurrentColor(), 0xFFFFFFFFu) << "white text while selected";
+  EXPECT_TRUE(IsBlue(PixelAt(*second, {100, 3}))) << Describe(PixelAt(*second, {100, 3}));
+  // Down to the third row, Right expands it, Down enters its children, Left on a child that
+  // has none changes nothing.
+  Key(Native::vkDown);
+  EXPECT_EQ(tree->Selected(), tree->Items(2));
+  EXPECT_FALSE(second->IsSelected());
+  EXPECT_NE(text->CurrentColor(), 0xFFFFFFFFu);
+  Key(Native::vkRight);
+  EXPECT_TRUE(tree->Items(2)->IsExpanded());
+  Key(Native::vkDown);
+  EXPECT_EQ(tree->Selected(), tree->Items(2)->Items(0));
+  Key(Native::vkUp);
+  Key(Native::vkLeft);
+  EXPECT_FALSE(tree->Items(2)->IsExpanded());
+  // Down to the last row scrolls it into view.
+  for (int i = 0; i < 12; ++i) Key(Native::vkDown);
+  EXPECT_EQ(tree->Selected(), tree->Items(9));
+  EXPECT_EQ(tree->ScrollOffset(), 250 - 213);
+  // Selecting in code: the flag through the row, one row at a time.
+  tree->Items(0)->SetIsSelected(true);
+  EXPECT_EQ(tree->Selected(), tree->Items(0));
+  EXPECT_FALSE(tree->Items(9)->IsSelected());
+}
+
+} // namespace
+} // namespace Fmx::Test
