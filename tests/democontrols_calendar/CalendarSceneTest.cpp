@@ -9,6 +9,7 @@
 #include "platform/fmx/controls/Label.h"
 #include "platform/fmx/controls/ListBox.h"
 #include "platform/fmx/controls/PopupBox.h"
+#include "platform/graphics/CanvasTypes.h"
 #include "platform/rtl/PropertyPath.h"
 #include "stream/ObjectReader.h"
 #include "stream/TextForm.h"
@@ -74,9 +75,16 @@ TEST_F(CalendarScene, DayItemsTakeTheListItemStyleInSevenColumnsOfSixRows) {
   const std::vector<TCalendarDayItem*>& items = Calendar->DayItems();
   ASSERT_EQ(items.size(), 42u);
 
-  // The parent class's style: the list item's parts are there.
+  // The parent class's style: the list item's parts are there, the day number centred on the
+  // whole cell (the item's glyph takes no room from it).
   EXPECT_NE(items[0]->FindStyleResource("check"), nullptr);
-  EXPECT_NE(items[0]->FindStyleResource("text"), nullptr);
+  auto* text = ObjectAs<TControl>(items[0]->FindStyleResource("text"));
+  ASSERT_NE(text, nullptr);
+  const TRectF textRect = text->GetAbsoluteRect();
+  const TRectF cellRect = items[0]->GetAbsoluteRect();
+  EXPECT_NEAR(textRect.Left - cellRect.Left, cellRect.Right - textRect.Right, 0.01);
+  EXPECT_EQ(GetPropertyValue(*text, "TextSettings.HorzAlign").AsOrdinal(),
+            static_cast<int64_t>(TTextAlign::Center));
 
   // The first cell sits at the content's top-left corner; the last at its bottom-right one.
   const TRectF area = content->GetAbsoluteRect();

@@ -57,6 +57,8 @@ void TCalendarDayItem::ApplyStyle() {
   SetStylesData("text.TextSettings.HorzAlign", TValue::Ordinal(static_cast<int64_t>(TTextAlign::Center)));
   SetStylesData("text.TextSettings.WordWrap", TValue::Ordinal(0));
   SetStylesData("text.WordWrap", TValue::Ordinal(0));
+  // A day shows no picture: without the glyph the number has the whole cell.
+  SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   UpdateTextColor();
 }
 
