@@ -1,0 +1,67 @@
+#include "platform/fmx/controls/RadioButton.h"
+
+#include "platform/fmx/Scene.h"
+#include "platform/fmx/controls/RangeControlsUnit.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace Fmx {
+
+FMX_IMPLEMENT_CLASS(TRadioButton,
+  .Property("CanFocus", static_cast<bool (TRadioButton::*)() const>(&TControl::CanFocus),
+            static_cast<void (TRadioButton::*)(bool)>(&TControl::SetCanFocus), true)
+  .Property("GroupName", &TRadioButton::GroupName, &TRadioButton::SetGroupName, std::string())
+  .Property("IsChecked", static_cast<bool (TRadioButton::*)() const>(&TControl::IsChecked),
+            static_cast<void (TRadioButton::*)(bool)>(&TRadioButton::SetChecked), false))
+
+TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner) {
+  SetCanFocus(true);
+}
+
+void TRadioButton::SetChecked(bool v) {
+  if (IsChecked() == v) return;
+  SetIsChecked(v);
+  // While a definition loads, the group is not complete yet; what it stores is kept.
+  if (v && !IsLoading()) UncheckGroup();
+  if (OnChange) OnChange(this);
+}
+
+static void UncheckIn(TFmxObject& parent, const TRadioButton& except, const std::string& group) {
+  for (int i = 0; i < parent.ChildrenCount(); ++i) {
+    TFmxObject* child = parent.Children(i);
+    auto* radio = ObjectAs<TRadioButton>(child);
+    if (radio && radio != &except && SameText(radio->GroupName(), group)) radio->SetChecked(false);
+    UncheckIn(*child, except, group);
+  }
+}
+
+void TRadioButton::UncheckGroup() {
+  TFmxObject* top = this;
+  if (IRoot* root = Root())
+    top = root->GetObject();
+  else
+    while (top->Parent())
+      top = top->Parent();
+  UncheckIn(*top, *this, FGroupName);
+}
+
+void TRadioButton::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  TTextControl::KeyDown(key, keyChar, shift);
+  if (key != Native::vkSpace) return;
+  key = Native::vkNone;
+  keyChar = 0;
+  Click();
+}
+
+void TRadioButton::Click() {
+  SetChecked(true);
+  if (OnClick) OnClick(this);
+}
+
+void TRadioButton::ApplyStyle() {
+  TTextControl::ApplyStyle();
+  if (ResourceLink()) PassPointerThroughStyle(*ResourceLink());
+  if (IsChecked()) StartTriggerAnimation(this, "IsChecked");
+}
+
+} // namespace Fmx
