@@ -15,6 +15,7 @@
 #include "stream/TextForm.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,22 +87,35 @@ TEST_F(CalendarScene, DayItemsTakeTheListItemStyleInSevenColumnsOfSixRows) {
   EXPECT_EQ(GetPropertyValue(*text, "TextSettings.HorzAlign").AsOrdinal(),
             static_cast<int64_t>(TTextAlign::Center));
 
-  // The first cell sits at the content's top-left corner; the last at its bottom-right one.
-  const TRectF area = content->GetAbsoluteRect();
-  EXPECT_GT(area.Width(), 200.f);
-  const TRectF first = items[0]->GetAbsoluteRect();
-  EXPECT_FLOAT_EQ(first.Left, area.Left);
-  EXPECT_FLOAT_EQ(first.Top, area.Top);
-  EXPECT_NEAR(first.Width(), area.Width() / 7, 0.01);
-  EXPECT_NEAR(first.Height(), area.Height() / 6, 0.01);
-  EXPECT_NEAR(items[41]->GetAbsoluteRect().Right, area.Right, 0.01);
-  EXPECT_NEAR(items[41]->GetAbsoluteRect().Bottom, area.Bottom, 0.01);
+  // At the stored size, after a resize and with the week numbers taking the left edge: the
+  // first cell sits at the content's top-left corner, the last at its bottom-right one, and
+  // every cell is a seventh of the width and a sixth of the height.
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { Calendar->SetBounds(0, 0, 300, 220); },
+      [&] { Calendar->SetWeekNumbers(true); },
+  };
+  for (std::size_t c = 0; c < std::size(changes); ++c) {
+    SCOPED_TRACE(c);
+    changes[c]();
+    const TRectF area = content->GetAbsoluteRect();
+    EXPECT_GT(area.Width(), 200.f);
+    const TRectF first = items[0]->GetAbsoluteRect();
+    EXPECT_FLOAT_EQ(first.Left, area.Left);
+    EXPECT_FLOAT_EQ(first.Top, area.Top);
+    EXPECT_NEAR(first.Width(), area.Width() / 7, 0.01);
+    EXPECT_NEAR(first.Height(), area.Height() / 6, 0.01);
+    EXPECT_NEAR(items[41]->GetAbsoluteRect().Right, area.Right, 0.01);
+    EXPECT_NEAR(items[41]->GetAbsoluteRect().Bottom, area.Bottom, 0.01);
+    for (int i = 0; i < 42; ++i) {
+      const TRectF r = items[static_cast<std::size_t>(i)]->GetAbsoluteRect();
+      EXPECT_NEAR(r.Left, first.Left + first.Width() * float(i % 7), 0.01) << i;
+      EXPECT_NEAR(r.Top, first.Top + first.Height() * float(i / 7), 0.01) << i;
+    }
+  }
+  // Every other row takes the list's alternating background, but for the selected day.
   for (int i = 0; i < 42; ++i) {
     SCOPED_TRACE(i);
-    const TRectF r = items[static_cast<std::size_t>(i)]->GetAbsoluteRect();
-    EXPECT_NEAR(r.Left, first.Left + first.Width() * float(i % 7), 0.01);
-    EXPECT_NEAR(r.Top, first.Top + first.Height() * float(i / 7), 0.01);
-    // Every other row takes the list's alternating background, but for the selected day.
     if ((i / 7) % 2 == 1 && i != 22)
       EXPECT_EQ(items[static_cast<std::size_t>(i)]->RowBackground(), std::optional<TAlphaColor>(0xFFEEEEEE));
     else

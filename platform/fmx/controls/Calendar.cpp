@@ -145,6 +145,9 @@ void TCalendar::FreeStyle() {
 
 void TCalendar::Resize() {
   TStyledControl::Resize();
+  // The parts take the new size only when the control realigns, which comes after Resize:
+  // realign first so that the day grid follows the list's new content.
+  Realign();
   LayoutParts();
 }
 
