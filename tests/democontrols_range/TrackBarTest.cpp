@@ -1,7 +1,11 @@
 // Track bars under the Sierra sheet: the parts of their orientation, the thumb placed by value,
 // the highlight reaching the thumb's centre, dragging, clicking the track, keys and focus.
 
+#include "platform/fmx/Layout.h"
+#include "platform/fmx/StyleBook.h"
+#include "platform/fmx/StyleContainer.h"
 #include "platform/fmx/controls/GroupBox.h"
+#include "platform/fmx/controls/Thumb.h"
 #include "platform/fmx/controls/TrackBar.h"
 #include "tests/democontrols_range/RangeScene.h"
 
@@ -207,6 +211,37 @@ TEST_F(TrackBars, ValueStaysInTheRangeAndOnTheSteps) {
   bar->SetValue(80);
   bar->SetMax(60);
   EXPECT_EQ(bar->Value(), 60);
+}
+
+TEST_F(TrackBars, AStyleWithoutOrientedPartsOrThumbSizeUsesThePlainOnes) {
+  // A book's "trackbarstyle" with one "track" (holding a "highlight") and one "thumb", and no
+  // "thumbsize" tag: the thumb is as long as the bar is thick.
+  auto sheet = std::make_unique<TStyleContainer>();
+  auto add = [](TFmxObject& parent, auto made, const char* name, TAlignLayout align) {
+    auto* o = static_cast<decltype(made.get())>(parent.AddObject(std::move(made)));
+    o->SetStyleName(name);
+    o->SetAlign(align);
+    return o;
+  };
+  auto* root = add(*sheet, std::make_unique<TLayout>(), "trackbarstyle", TAlignLayout::None);
+  auto* track = add(*root, std::make_unique<TLayout>(), "track", TAlignLayout::Client);
+  add(*track, std::make_unique<TLayout>(), "highlight", TAlignLayout::Top);
+  add(*root, std::make_unique<TThumb>(), "thumb", TAlignLayout::Client);
+  TStyleBook book;
+  book.SetStyle(std::move(sheet));
+  Scene.SetStyleBook(&book);
+
+  TTrackBar* bar = AddBar(Bounds(0, 0, 12, 100), TOrientation::Vertical);
+  bar->SetValue(50);
+  EXPECT_EQ(bar->Width(), 12) << "no fixed size in this style";
+  EXPECT_EQ(bar->ThumbRect(), TRectF(0, 44, 12, 56));
+  auto* highlight = Part<TLayout>(*bar, "highlight");
+  auto* thumb = Part<TThumb>(*bar, "thumb");
+  ASSERT_TRUE(highlight && thumb);
+  EXPECT_EQ(thumb->BoundsRect(), TRectF(0, 44, 12, 56));
+  EXPECT_EQ(highlight->Height(), 50);
+  Scene.RemoveObject(bar).reset();
+  Scene.SetStyleBook(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "platform/fmx/controls/ProgressBar.h"
 
-#include "platform/fmx/controls/RangeControlsUnit.h"
 #include "platform/rtl/ClassBuilder.h"
 
 #include <algorithm>
@@ -67,7 +66,6 @@ void TProgressBar::UpdateIndicator() {
 
 void TProgressBar::ApplyStyle() {
   TStyledControl::ApplyStyle();
-  if (ResourceLink()) PassPointerThroughStyle(*ResourceLink());
   ChooseParts();
   UpdateIndicator();
 }
