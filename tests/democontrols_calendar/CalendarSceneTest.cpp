@@ -153,6 +153,35 @@ TEST_F(CalendarScene, NavigationButtonsMoveByAMonthOrToToday) {
   }
 }
 
+TEST_F(CalendarScene, TheMonthAndYearBoxesChooseTheShownMonthAndYear) {
+  const auto* years = Part<TPopupBox>("years");
+  EXPECT_EQ(years->Items().front(), "2007");
+  EXPECT_EQ(years->Items().back(), "2027");
+  struct TCase {
+    double From;
+    int Month; // 0: choose the year instead
+    int Year;
+    double To;
+  } const cases[] = {
+      {May23, 1, 0, 42758},   // 23 January 2017
+      {42886, 2, 0, 42794},   // 31 May gives 28 February
+      {42886, 13, 0, 42886},  // no 13th month
+      {42794, 0, 2016, 42428}, // 28 February 2016
+      {42429, 0, 2017, 42794}, // 29 February 2016 gives 28 February 2017
+      {May23, 0, 0, May23},    // no year 0
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.To);
+    Calendar->SetDate(c.From);
+    if (c.Month) Calendar->ChooseMonth(c.Month);
+    else Calendar->ChooseYear(c.Year);
+    EXPECT_EQ(Calendar->Date(), c.To);
+    const TCalendarDate shown = TCalendarDate::FromDateTime(c.To);
+    EXPECT_EQ(Part<TPopupBox>("months")->ItemIndex(), shown.Month - 1);
+    EXPECT_EQ(Part<TPopupBox>("years")->Text(), std::to_string(shown.Year));
+  }
+}
+
 TEST_F(CalendarScene, HoveringANavigationButtonFillsItsCircleAndHalvesItsOpacity) {
   auto* next = Part<TStyledControl>("next");
   ASSERT_NE(next, nullptr);

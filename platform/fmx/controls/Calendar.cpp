@@ -101,6 +101,16 @@ void TCalendar::PrevMonth() { SetDay(FDate.AddMonths(-1)); }
 void TCalendar::NextMonth() { SetDay(FDate.AddMonths(1)); }
 void TCalendar::GoToToday() { SetDate(FTodaySource ? FTodaySource() : SystemToday()); }
 
+void TCalendar::ChooseMonth(int month) {
+  if (month < 1 || month > 12) return;
+  SetDay({FDate.Year, month, std::min(FDate.Day, TCalendarDate::DaysInMonth(FDate.Year, month))});
+}
+
+void TCalendar::ChooseYear(int year) {
+  if (year < 1 || year > 9999) return;
+  SetDay({year, FDate.Month, std::min(FDate.Day, TCalendarDate::DaysInMonth(year, FDate.Month))});
+}
+
 void TCalendar::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   TStyledControl::KeyDown(key, keyChar, shift);
   int days = 0;

@@ -65,6 +65,10 @@ public:
   void PrevMonth();
   void NextMonth();
   void GoToToday();
+  // What the month and year boxes do: the same day in another month (1 to 12) or year of
+  // the box's span, cut to that month's length. Values outside are refused (no change).
+  void ChooseMonth(int month);
+  void ChooseYear(int year);
 
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
 
