@@ -9,6 +9,8 @@
 #include "platform/fmx/controls/ListBoxItem.h"
 #include "platform/fmx/controls/ScrollBar.h"
 #include "platform/fmx/controls/SpeedButton.h"
+#include "stream/ObjectWriter.h"
+#include "stream/TextForm.h"
 #include "styles/Text.h"
 #include "tests/democontrols_lists/ListsScene.h"
 
@@ -188,6 +190,30 @@ TEST_F(ListControls, StoredListStacksItsRowsAsStored) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->BoundsRect(), TRectF(176, 8, 256, 36));
   EXPECT_FALSE(list->ListItems(6)->Selectable());
+}
+
+TEST_F(ListControls, StoredListWritesItsRowsAndViewportBack) {
+  auto* list = Load<TListBox>(StoredList);
+  const std::string text = ObjectBinaryToText(TObjectWriter::WriteRoot(*list));
+  // The rows are written under the list (not the holder the list keeps them in), in order,
+  // and the viewport under its dotted names.
+  EXPECT_NE(text.find("Viewport.Width = 266"), std::string::npos) << text;
+  EXPECT_NE(text.find("Viewport.Height = 315"), std::string::npos);
+  EXPECT_EQ(text.find("TLayout"), std::string::npos) << "the holder is not stored";
+  std::size_t at = 0;
+  for (const char* name : {"ListBoxGroupHeader5: TListBoxGroupHeader", "ListBoxItem8: TListBoxItem",
+                           "SpeedButton14: TSpeedButton", "ListBoxGroupHeader6", "ListBoxItem10", "ListBoxItem11",
+                           "ListBoxItem44", "ListBoxItem45"}) {
+    at = text.find(name, at);
+    EXPECT_NE(at, std::string::npos) << name;
+  }
+  EXPECT_NE(text.find("ItemData.Accessory = aMore"), std::string::npos);
+  EXPECT_NE(text.find("Selectable = False"), std::string::npos);
+  // What was written reads back into the same rows.
+  auto* again = Load<TListBox>(text);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Items(), list->Items());
+  EXPECT_EQ(again->ListItems(5)->ItemData()->Accessory(), TListBoxAccessory::aDetail);
 }
 
 TEST_F(ListControls, AccessoryShowsOnlyItsOwnPart) {

@@ -224,7 +224,8 @@ void TListBox::UpdateItemBackground(TListBoxItem& item) const {
 
 void TListBox::UpdateSelectionPart() {
   auto* selection = ObjectAs<TControl>(FindStyleResource("selection"));
-  if (!selection) return;
+  // A list without rows of its own leaves the part to whoever fills it (the calendar's days).
+  if (!selection || Count() == 0) return;
   TListBoxItem* row = Selected();
   selection->SetVisible(row != nullptr);
   if (!row) return;
@@ -239,6 +240,7 @@ void TListBox::RestyleRows() {
 
 void TListBox::ApplyStyle() {
   TStyledControl::ApplyStyle();
+  if (auto* selection = ObjectAs<TControl>(FindStyleResource("selection"))) selection->SetVisible(false);
   if (auto* vbar = ObjectAs<TScrollBar>(FindStyleResource("vscrollbar")))
     vbar->OnChange = [this, vbar](TObject*) { SetScrollOffset(vbar->Value()); };
   LayoutItems();
