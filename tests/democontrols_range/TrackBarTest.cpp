@@ -117,6 +117,7 @@ TEST_F(TrackBars, DraggingTheThumbMovesTheValueAndPressesTheKnob) {
   Up({10 + 81, 19});
   EXPECT_FLOAT_EQ(bar->Value(), 75);
   EXPECT_FALSE(thumb->IsPressed());
+  EXPECT_EQ(PixelAt({10 + 81.5f, 19.5f}), normalKnob) << "released, the knob is white again";
   EXPECT_FALSE(bar->Dragging());
   EXPECT_EQ(changes, 3);
   Move({10 + 20, 19});
