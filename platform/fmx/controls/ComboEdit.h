@@ -1,0 +1,66 @@
+#pragma once
+// TComboEdit: an edit with a list of items behind an arrow ("comboeditstyle"). A press on the
+// style's "Arrow" part opens the drop-down list (TComboEditPopup) below the field, or closes
+// it; choosing a row sets ItemIndex, which sets Text. ItemIndex -1 chooses nothing and keeps
+// whatever text the field holds. Keys, besides the edit's:
+//
+//   key          list closed                     list open
+//   Up / Down    previous / next item            the same
+//   Alt+Down     opens the list                  -
+//   Return       left for the form               closes the list
+//   Escape       left for the form               closes the list
+
+#include "platform/fmx/controls/CustomEdit.h"
+
+#include <memory>
+#include <string>
+
+namespace Fmx {
+
+class TComboEditPopup;
+class TStrings;
+
+class TComboEdit : public TCustomEdit {
+  FMX_CLASS(TComboEdit, TCustomEdit)
+public:
+  explicit TComboEdit(TComponent* owner = nullptr);
+  ~TComboEdit() override;
+
+  TStrings* Items() const { return FItems.get(); }
+  int Count() const;
+  int ItemIndex() const { return FItemIndex; }
+  // An index outside the items chooses none (-1), leaving Text alone; while loading the index
+  // is kept as stored, for the items may come after it.
+  void SetItemIndex(int v);
+  // Height of a row of the list; 0 takes the list's own.
+  float ItemHeight() const { return FItemHeight; }
+  void SetItemHeight(float v) { FItemHeight = v; }
+  // Rows the list shows before it would need to scroll.
+  int DropDownCount() const { return FDropDownCount; }
+  void SetDropDownCount(int v) { FDropDownCount = v; }
+
+  bool DroppedDown() const { return FPopup != nullptr; }
+  // Opens the list over the root the combo edit is in; nothing without a root or items.
+  void DropDown();
+  void CloseUp();
+  // The open list, or null. Owned by the root's children.
+  TComboEditPopup* Popup() const { return FPopup; }
+
+  void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
+  void MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
+  void Loaded() override;
+
+private:
+  friend class TComboEditPopup;
+  // The popup is going (closed, or freed with its root).
+  void PopupGone(TComboEditPopup* popup);
+  bool PointOnArrow(TPointF local) const;
+
+  std::unique_ptr<TStrings> FItems;
+  int FItemIndex = -1;
+  float FItemHeight = 0;
+  int FDropDownCount = 8;
+  TComboEditPopup* FPopup = nullptr; // a child of the root, owned through its children
+};
+
+} // namespace Fmx

@@ -1,0 +1,254 @@
+#include "platform/fmx/controls/CustomEdit.h"
+
+#include "platform/fmx/controls/CaretBlinkAnimation.h"
+#include "platform/fmx/controls/EditTextLayer.h"
+#include "platform/fmx/controls/TextControl.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/rtl/ClassBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fmx {
+
+FMX_IMPLEMENT_CLASS(TCustomEdit,
+  .Property("CanFocus", static_cast<bool (TCustomEdit::*)() const>(&TControl::CanFocus),
+            static_cast<void (TCustomEdit::*)(bool)>(&TControl::SetCanFocus), true)
+  .Object("Touch", &TCustomEdit::Touch)
+  .Property("TextPrompt", &TCustomEdit::TextPrompt, &TCustomEdit::SetTextPrompt, std::string())
+  .Property("Text", &TCustomEdit::Text, &TCustomEdit::SetText, std::string()))
+
+namespace {
+
+constexpr float DefaultFontSize = 13.0f;
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsTypedCharacter(char32_t c) {
+  return c >= 0x20 && c != 0x7F && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+} // namespace
+
+TCustomEdit::TCustomEdit(TComponent* owner)
+    : TStyledControl(owner), FTouch(std::make_unique<TTouchManager>()),
+      FTextSettings(std::make_unique<TTextSettings>()) {
+  SetCanFocus(true);
+  FTextSettings->Font()->SetSize(DefaultFontSize);
+  FTextSettings->SetVertAlign(TTextAlign::Center);
+  auto blink = std::make_unique<TCaretBlinkAnimation>();
+  blink->OnBlink = [this] { Repaint(); };
+  FBlink = static_cast<TCaretBlinkAnimation*>(AddObject(std::move(blink)));
+}
+
+TCustomEdit::~TCustomEdit() = default;
+
+void TCustomEdit::SetText(const std::string& v) {
+  if (v == FModel.Text()) return;
+  FModel.SetText(v);
+  FScrollOffset = 0;
+  ScrollToCaret();
+  TextChanged();
+}
+
+void TCustomEdit::SetTextPrompt(const std::string& v) {
+  FTextPrompt = v;
+  UpdatePrompt();
+}
+
+void TCustomEdit::SetCaretPosition(int v) {
+  FModel.SetCaret(v < 0 ? 0 : static_cast<std::size_t>(v), TCaretMove::Collapse);
+  UserChanged(false);
+}
+
+void TCustomEdit::SelectAll() {
+  FModel.SelectAll();
+  UserChanged(false);
+}
+
+void TCustomEdit::TextChanged() {
+  UpdatePrompt();
+  Repaint();
+  if (OnChange) OnChange(*this);
+}
+
+// --- Measuring ------------------------------------------------------------------------------
+
+float TCustomEdit::TextX(std::size_t position) const {
+  if (position == 0) return 0;
+  const std::string& text = FModel.Text();
+  return TCanvas::MeasureText(text.substr(0, std::min(position, text.size())), *FTextSettings).Width;
+}
+
+float TCustomEdit::LineHeight() const {
+  return TCanvas::MeasureText("Xg", *FTextSettings).Height;
+}
+
+bool TCustomEdit::CaretShown() const { return IsFocused() && FBlink->Shown(); }
+
+float TCustomEdit::ViewWidth() const { return FLayer ? FLayer->Width() : Width(); }
+
+std::size_t TCustomEdit::PositionAtPoint(TPointF local) const {
+  float x = local.X + FScrollOffset;
+  if (FLayer) x = FLayer->AbsoluteToLocal(LocalToAbsolute(local)).X + FScrollOffset;
+  // Walk the boundaries: the text is one line and short, so a linear search is enough.
+  std::size_t best = 0;
+  float bestDistance = std::fabs(x);
+  for (std::size_t p = FModel.NextBoundary(0); p > 0; p = FModel.NextBoundary(p)) {
+    const float distance = std::fabs(TextX(p) - x);
+    if (distance < bestDistance) {
+      best = p;
+      bestDistance = distance;
+    }
+    if (p >= FModel.Text().size()) break;
+  }
+  return best;
+}
+
+void TCustomEdit::ScrollToCaret() {
+  const float view = ViewWidth() - TEditTextLayer::CaretWidth;
+  if (view <= 0) return;
+  const float caret = TextX(FModel.Caret());
+  if (caret - FScrollOffset > view) FScrollOffset = caret - view;
+  if (caret < FScrollOffset) FScrollOffset = caret;
+  // Never leave empty room on the right while text is scrolled out on the left.
+  const float full = TextX(FModel.Text().size());
+  if (full - FScrollOffset < view) FScrollOffset = std::max(0.0f, full - view);
+}
+
+void TCustomEdit::UserChanged(bool textChanged) {
+  ScrollToCaret();
+  if (IsFocused()) FBlink->Restart();
+  if (textChanged)
+    TextChanged();
+  else
+    Repaint();
+}
+
+// --- Style ----------------------------------------------------------------------------------
+
+void TCustomEdit::ApplyStyle() {
+  TStyledControl::ApplyStyle();
+  if (TValue color = StylesData("foreground.Brush.Color"); color.IsOrdinal())
+    FTextSettings->SetFontColor(static_cast<TAlphaColor>(color.AsOrdinal()));
+  if (TValue color = StylesData("selection.Brush.Color"); color.IsOrdinal())
+    FSelectionColor = static_cast<TAlphaColor>(color.AsOrdinal());
+  if (TValue size = StylesData("font.Font.Size"); size.IsFloat() || size.IsOrdinal())
+    FTextSettings->Font()->SetSize(static_cast<float>(size.AsFloat()));
+  if (TValue family = StylesData("font.Font.Family"); family.IsString() && !family.AsString().empty())
+    FTextSettings->Font()->SetFamily(family.AsString());
+  // The edit places no buttons of its own: an empty "buttons" part gives its room to the text.
+  if (auto* buttons = ObjectAs<TControl>(FindStyleResource("buttons")); buttons && buttons->ChildrenCount() == 0)
+    buttons->SetVisible(false);
+  if (auto* content = ObjectAs<TControl>(FindStyleResource("content")))
+    FLayer = static_cast<TEditTextLayer*>(content->AddObject(std::make_unique<TEditTextLayer>(this)));
+  UpdatePrompt();
+  ScrollToCaret();
+}
+
+void TCustomEdit::FreeStyle() {
+  FLayer = nullptr;
+  TStyledControl::FreeStyle();
+}
+
+void TCustomEdit::UpdatePrompt() {
+  auto* prompt = ObjectAs<TTextControl>(FindStyleResource("prompt"));
+  if (!prompt) return;
+  // The style leaves the prompt unplaced: it takes the place of the text.
+  if (auto* content = ObjectAs<TControl>(FindStyleResource("content")); content && prompt->Align() != content->Align()) {
+    prompt->Margins()->Assign(content->Margins());
+    prompt->SetAlign(content->Align());
+  }
+  prompt->SetText(FTextPrompt);
+  prompt->SetVisible(FModel.Text().empty() && !FTextPrompt.empty());
+}
+
+void TCustomEdit::Resize() {
+  TStyledControl::Resize();
+  ScrollToCaret();
+}
+
+// --- Focus and input ------------------------------------------------------------------------
+
+void TCustomEdit::DoEnter() {
+  TStyledControl::DoEnter();
+  FBlink->Restart();
+  Repaint();
+}
+
+void TCustomEdit::DoExit() {
+  TStyledControl::DoExit();
+  FBlink->Halt();
+  Repaint();
+}
+
+void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  TStyledControl::KeyDown(key, keyChar, shift);
+  const TCaretMove move = (shift & Native::ssShift) ? TCaretMove::Extend : TCaretMove::Collapse;
+  const bool command = (shift & (Native::ssCtrl | Native::ssCommand)) != 0;
+  bool handled = true;
+  bool textChanged = false;
+  if (key == Native::vkNone && IsTypedCharacter(keyChar) && !command) {
+    std::string typed;
+    AppendUtf8(typed, keyChar);
+    FModel.Insert(typed);
+    textChanged = true;
+  } else {
+    switch (key) {
+    case Native::vkBack: textChanged = FModel.DeleteBackward(); break;
+    case Native::vkDelete: textChanged = FModel.DeleteForward(); break;
+    case Native::vkLeft: FModel.Step(TCaretStep::Left, move); break;
+    case Native::vkRight: FModel.Step(TCaretStep::Right, move); break;
+    case Native::vkHome: FModel.Step(TCaretStep::Home, move); break;
+    case Native::vkEnd: FModel.Step(TCaretStep::End, move); break;
+    case 'A':
+      if (command)
+        FModel.SelectAll();
+      else
+        handled = false;
+      break;
+    default: handled = false; break;
+    }
+  }
+  if (!handled) return;
+  key = Native::vkNone;
+  keyChar = 0;
+  UserChanged(textChanged);
+}
+
+void TCustomEdit::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
+  TStyledControl::MouseDown(button, shift, local);
+  if (button != Native::TMouseButton::Left) return;
+  if (shift & Native::ssDouble)
+    FModel.SelectAll();
+  else
+    FModel.SetCaret(PositionAtPoint(local), (shift & Native::ssShift) ? TCaretMove::Extend : TCaretMove::Collapse);
+  UserChanged(false);
+}
+
+void TCustomEdit::MouseMove(Native::TShiftState shift, TPointF local) {
+  TStyledControl::MouseMove(shift, local);
+  if (!IsPressed()) return;
+  const std::size_t position = PositionAtPoint(local);
+  if (position == FModel.Caret()) return;
+  FModel.SetCaret(position, TCaretMove::Extend);
+  UserChanged(false);
+}
+
+} // namespace Fmx

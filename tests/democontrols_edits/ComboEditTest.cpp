@@ -1,0 +1,140 @@
+// TComboEdit under the Sierra sheet: the arrow opening the list, the panel fading in on the
+// animation clock, a row chosen by the pointer, closing by an outside click or Escape, stepping
+// with Up and Down, ItemIndex -1 keeping the text, and loading the demo window's ComboEdit1.
+
+#include "platform/fmx/controls/ComboEdit.h"
+#include "platform/fmx/controls/ComboEditPopup.h"
+#include "platform/fmx/controls/ListBox.h"
+#include "platform/rtl/Strings.h"
+#include "tests/democontrols_edits/EditsScene.h"
+
+namespace Fmx::Test {
+namespace {
+
+using namespace Native;
+
+class ComboEdit : public EditControls {
+protected:
+  TComboEdit* AddCombo() {
+    TComboEdit* combo = Add<TComboEdit>(20, 20, 153, 23);
+    combo->Items()->SetItems({"Item1", "Item2", "Item3"});
+    combo->SetItemHeight(19);
+    combo->SetText("ComboEdit1");
+    return combo;
+  }
+  // On the arrow segment at the field's right end.
+  static constexpr TPointF Arrow{165, 31};
+  // The middle of row N of the open list: the panel starts one unit below the field, inside
+  // a padding of 2.
+  static TPointF Row(int n) { return {60, 20 + 23 + 1 + 2 + 19 * n + 9.5f}; }
+};
+
+TEST_F(ComboEdit, TheArrowOpensTheListWhichFadesInAndAClickedRowIsChosen) {
+  TComboEdit* combo = AddCombo();
+  ClickAt(Arrow);
+  ASSERT_TRUE(combo->DroppedDown());
+  EXPECT_TRUE(combo->IsFocused());
+  EXPECT_EQ(combo->Text(), "ComboEdit1") << "opening chooses nothing";
+  TComboEditPopup* popup = combo->Popup();
+  EXPECT_EQ(popup->List()->RowCount(), 3);
+
+  AdvanceClock(0.05f);
+  EXPECT_GT(popup->Panel()->Opacity(), 0.2f);
+  EXPECT_LT(popup->Panel()->Opacity(), 0.8f);
+  AdvanceClock(0.1f);
+  EXPECT_FLOAT_EQ(popup->Panel()->Opacity(), 1.0f);
+  Scene.Paint(0xFFFFFFFF);
+  bool rowInk = false;
+  for (int x = 24; x < 80 && !rowInk; ++x) rowInk = ColumnHasInk(x, 67, 84);
+  EXPECT_TRUE(rowInk) << "the second row's text is drawn";
+
+  EXPECT_EQ(popup->RowAtPoint(Row(1)), 1);
+  ClickAt(Row(1));
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), "Item2");
+
+  ClickAt(Arrow);
+  ClickAt(Arrow);
+  EXPECT_FALSE(combo->DroppedDown()) << "the arrow closes an open list";
+}
+
+TEST_F(ComboEdit, AnOutsideClickOrEscapeClosesTheListAndChoosesNothing) {
+  TComboEdit* combo = AddCombo();
+  ClickAt(Arrow);
+  ClickAt({300, 190});
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->Text(), "ComboEdit1");
+
+  Press(vkDown, ssAlt);
+  ASSERT_TRUE(combo->DroppedDown());
+  uint16_t key = vkEscape;
+  char32_t c = 0;
+  Scene.Host().KeyDown(key, c, 0);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(key, vkNone) << "Escape closing the list is handled";
+  EXPECT_EQ(Scene.ChildrenCount(), 1) << "the popup is gone from the scene";
+}
+
+TEST_F(ComboEdit, UpAndDownStepThroughTheItemsAndMinusOneKeepsTheText) {
+  TComboEdit* combo = AddCombo();
+  Scene.SetFocused(combo);
+  Press(vkDown);
+  EXPECT_EQ(combo->Text(), "Item1");
+  for (int i = 0; i < 3; ++i) Press(vkDown);
+  EXPECT_EQ(combo->ItemIndex(), 2) << "stops at the last item";
+  Press(vkUp);
+  EXPECT_EQ(combo->Text(), "Item2");
+  combo->SetItemIndex(-1);
+  EXPECT_EQ(combo->Text(), "Item2");
+  combo->SetItemIndex(7);
+  EXPECT_EQ(combo->ItemIndex(), -1) << "an index past the items chooses none";
+
+  // The field is still an edit.
+  Press(vkEnd);
+  Type("!");
+  EXPECT_EQ(combo->Text(), "Item2!");
+}
+
+TEST_F(ComboEdit, LoadsTheDemoWindowsComboEdit1Strictly) {
+  auto* combo = ObjectAs<TComboEdit>(LoadObject(R"(object ComboEdit1: TComboEdit
+  Touch.InteractiveGestures = [LongTap, DoubleTap]
+  Position.X = 104.000000000000000000
+  Position.Y = 44.000000000000000000
+  Size.Width = 153.000000000000000000
+  Size.Height = 23.000000000000000000
+  Size.PlatformDefault = False
+  TabOrder = 24
+  ItemHeight = 19.000000000000000000
+  Items.Strings = (
+    'Item1'
+    'Item2'
+    'Item3')
+  ItemIndex = -1
+  Text = 'ComboEdit1'
+end)"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->Text(), "ComboEdit1");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->ItemHeight(), 19);
+  EXPECT_EQ(combo->Items()->Items(), (std::vector<std::string>{"Item1", "Item2", "Item3"}));
+  EXPECT_EQ(combo->TabOrder(), 24);
+  EXPECT_TRUE(combo->Touch()->InteractiveGestures().Contains(TInteractiveGesture::DoubleTap));
+}
+
+TEST_F(ComboEdit, AStoredIndexBeforeTheItemsChoosesItsItem) {
+  auto* combo = ObjectAs<TComboEdit>(LoadObject(R"(object TComboEdit
+  ItemIndex = 2
+  Items.Strings = (
+    'a'
+    'b'
+    'c')
+end)"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(combo->Text(), "c");
+}
+
+} // namespace
+} // namespace Fmx::Test
