@@ -83,6 +83,8 @@ void TListBoxItem::MouseDown(Native::TMouseButton button, Native::TShiftState sh
 void TListBoxItem::ApplyStyle() {
   TTextControl::ApplyStyle();
   PassThroughStyleElements(*ResourceLink());
+  // Rows carry no images: the glyph's place gives its room to the text.
+  SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   UpdateItemData();
   if (TListBox* list = ListBox()) list->UpdateItemBackground(*this);
 }
