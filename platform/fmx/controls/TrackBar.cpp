@@ -102,9 +102,10 @@ void TTrackBar::ChooseParts() {
   TControl* hThumb = part("hthumb");
   TControl* vThumb = part("vthumb");
   TControl* const hidden[] = {Horizontal() ? vTrack : hTrack, Horizontal() ? vThumb : hThumb};
-  for (TControl* part : hidden)
-    if (part) part->SetVisible(false);
+  for (TControl* other : hidden)
+    if (other) other->SetVisible(false);
   if (FThumb) SetThumbPressed(false);
+  FDragging = false;
   FTrack = Horizontal() ? hTrack : vTrack;
   FThumb = Horizontal() ? hThumb : vThumb;
   if (!FTrack) FTrack = part("track");
@@ -176,18 +177,20 @@ void TTrackBar::SetThumbPressed(bool v) {
   // The pointer is over the bar, not over the thumb (which is not hit-tested): the thumb's face
   // takes the pressed look as a pressed button's would.
   if (v)
-    if (auto* thumb = dynamic_cast<TStyledControl*>(FThumb); thumb && thumb->ResourceLink())
+    if (auto* thumb = ObjectAs<TStyledControl>(FThumb); thumb && thumb->ResourceLink())
       StartStylePressed(*thumb->ResourceLink());
 }
 
 void TTrackBar::FocusOnPress() {
   IRoot* root = Root();
   if (!root || CanFocus() || !FCanParentFocus) return;
-  for (TFmxObject* p = Parent(); p; p = p->Parent())
-    if (auto* c = ObjectAs<TControl>(p); c && c->CanFocus() && c->AbsoluteVisible() && c->AbsoluteEnabled()) {
+  for (TFmxObject* p = Parent(); p; p = p->Parent()) {
+    auto* c = ObjectAs<TControl>(p);
+    if (c && c->CanFocus() && c->AbsoluteVisible() && c->AbsoluteEnabled()) {
       root->SetFocused(c);
       return;
     }
+  }
 }
 
 void TTrackBar::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
