@@ -7,7 +7,6 @@
 #include "platform/fmx/controls/Label.h"
 #include "platform/fmx/controls/ListBox.h"
 #include "platform/fmx/controls/PopupBox.h"
-#include "platform/graphics/CanvasTypes.h"
 #include "platform/rtl/ClassBuilder.h"
 
 #include <algorithm>
@@ -45,9 +44,7 @@ TLabel* AddPartLabel(TFmxObject& parent, const std::string& styleLookup) {
   label->SetLocked(true);
   label->SetStyleLookup(styleLookup);
   label->ApplyStyleLookup();
-  label->SetStylesData("text.TextSettings.HorzAlign", TValue::Ordinal(static_cast<int64_t>(TTextAlign::Center)));
-  label->SetStylesData("text.TextSettings.WordWrap", TValue::Ordinal(0));
-  label->SetStylesData("text.WordWrap", TValue::Ordinal(0));
+  TCalendarDayItem::CentreText(*label);
   return label;
 }
 

@@ -53,13 +53,18 @@ void TCalendarDayItem::ApplyStyle() {
   // The list-item style holds parts that would take the pointer themselves (its glyph); a
   // press anywhere on the cell picks the day.
   if (TFmxObject* copy = ResourceLink()) PassPointerThrough(*copy);
-  // The list-item style leads its text and may wrap it; a day number sits in the middle.
-  SetStylesData("text.TextSettings.HorzAlign", TValue::Ordinal(static_cast<int64_t>(TTextAlign::Center)));
-  SetStylesData("text.TextSettings.WordWrap", TValue::Ordinal(0));
-  SetStylesData("text.WordWrap", TValue::Ordinal(0));
+  // The list-item style leads its text; a day number sits in the middle.
+  CentreText(*this);
   // A day shows no picture: without the glyph the number has the whole cell.
   SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   UpdateTextColor();
+}
+
+void TCalendarDayItem::CentreText(TStyledControl& control) {
+  control.SetStylesData("text.TextSettings.HorzAlign", TValue::Ordinal(static_cast<int64_t>(TTextAlign::Center)));
+  // A text element wraps by its own WordWrap as well as by its settings'.
+  control.SetStylesData("text.TextSettings.WordWrap", TValue::Ordinal(0));
+  control.SetStylesData("text.WordWrap", TValue::Ordinal(0));
 }
 
 void TCalendarDayItem::UpdateTextColor() {

@@ -36,6 +36,10 @@ public:
 
   std::function<void(TCalendarDayItem& item)> OnSelect;
 
+  // Centres the text part of Control's style copy on one line: what the calendar does to its
+  // day items and to its day-name and week-number labels.
+  static void CentreText(TStyledControl& control);
+
   std::string GetParentClassStyleLookupName() const override;
   void MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
 
