@@ -190,6 +190,28 @@ TEST_F(ListControls, StoredListStacksItsRowsAsStored) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->BoundsRect(), TRectF(176, 8, 256, 36));
   EXPECT_FALSE(list->ListItems(6)->Selectable());
+  EXPECT_FALSE(PartVisible(*list->ListItems(1), "glyphstyle")) << "rows carry no images";
+}
+
+TEST_F(ListControls, RowsAndSelectionOutliveAStyleChange) {
+  auto* list = Load<TListBox>(StoredList);
+  list->SetItemIndex(4);
+  TListBoxItem* row = list->ListItems(4);
+  TFmxObject* oldCopy = list->ResourceLink();
+  Scene.Host().StyleChanged();
+  EXPECT_EQ(list->ResourceLink(), nullptr);
+  EXPECT_EQ(list->Count(), 8) << "the rows are the list's, not the copy's";
+  Scene.Prepare();
+  ASSERT_NE(list->ResourceLink(), nullptr);
+  EXPECT_NE(list->ResourceLink(), oldCopy);
+  EXPECT_EQ(list->ListItems(4), row);
+  EXPECT_EQ(row->BoundsRect(), TRectF(0, 126, 266, 170));
+  EXPECT_EQ(list->ItemIndex(), 4);
+  auto* selection = Part<TControl>(*list, "selection");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_TRUE(selection->Visible());
+  EXPECT_EQ(selection->BoundsRect(), row->BoundsRect());
+  EXPECT_TRUE(IsBlue(PixelAt(*row, {40, 5})));
 }
 
 TEST_F(ListControls, StoredListWritesItsRowsAndViewportBack) {

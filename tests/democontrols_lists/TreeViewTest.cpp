@@ -287,6 +287,10 @@ TEST_F(ListControls, TreeSelectionFollowsClicksAndKeys) {
   for (int i = 0; i < 12; ++i) Key(Native::vkDown);
   EXPECT_EQ(tree->Selected(), tree->Items(9));
   EXPECT_EQ(tree->ScrollOffset(), 250 - 213);
+  // A row that gets its style again keeps its selected look.
+  tree->Items(9)->NeedStyleLookup();
+  Scene.Prepare();
+  EXPECT_EQ(Part<TText>(*tree->Items(9), "text")->CurrentColor(), 0xFFFFFFFFu);
   // Selecting in code: the flag through the row, one row at a time.
   tree->Items(0)->SetIsSelected(true);
   EXPECT_EQ(tree->Selected(), tree->Items(0));

@@ -87,6 +87,8 @@ void TListBoxItem::ApplyStyle() {
   SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   UpdateItemData();
   if (TListBox* list = ListBox()) list->UpdateItemBackground(*this);
+  // A new copy starts unselected: a selected row tells it.
+  if (IsSelected()) StartTriggerAnimation(this, "IsSelected");
 }
 
 void TListBoxItem::UpdateItemData() {

@@ -86,6 +86,8 @@ void TTreeViewItem::ApplyStyle() {
     button->OnClick = [this](TObject*) { SetIsExpanded(!IsExpanded()); };
   }
   UpdateParts();
+  // A new copy starts unselected: a selected row tells it.
+  if (IsSelected()) StartTriggerAnimation(this, "IsSelected");
 }
 
 void TTreeViewItem::FreeStyle() {
