@@ -48,6 +48,9 @@ TEST_F(ComboEdit, TheArrowOpensTheListWhichFadesInAndAClickedRowIsChosen) {
   for (int x = 24; x < 80 && !rowInk; ++x) rowInk = ColumnHasInk(x, 67, 84);
   EXPECT_TRUE(rowInk) << "the second row's text is drawn";
 
+  EXPECT_EQ(popup->List()->ItemIndex(), -1) << "nothing chosen, nothing selected";
+  Scene.Host().MouseMove(0, Row(2));
+  EXPECT_EQ(popup->List()->ItemIndex(), 2) << "the row under the pointer is selected";
   EXPECT_EQ(popup->RowAtPoint(Row(1)), 1);
   ClickAt(Row(1));
   EXPECT_FALSE(combo->DroppedDown());
@@ -55,6 +58,7 @@ TEST_F(ComboEdit, TheArrowOpensTheListWhichFadesInAndAClickedRowIsChosen) {
   EXPECT_EQ(combo->Text(), "Item2");
 
   ClickAt(Arrow);
+  EXPECT_EQ(combo->Popup()->List()->ItemIndex(), 1) << "the list opens on the chosen item";
   ClickAt(Arrow);
   EXPECT_FALSE(combo->DroppedDown()) << "the arrow closes an open list";
 }

@@ -83,7 +83,7 @@ void TComboEdit::DropDown() {
   FPopup = popup.get();
   top->AddObject(std::move(popup));
   std::vector<std::string> items = FItems->Items();
-  FPopup->Open(client, panel, items, rowHeight);
+  FPopup->Open(client, panel, items, rowHeight, FItemIndex);
   SetIsDropDown(true);
 }
 

@@ -3,9 +3,9 @@
 #include "platform/fmx/StyledControl.h"
 #include "platform/fmx/controls/ComboEdit.h"
 #include "platform/fmx/controls/ListBox.h"
+#include "platform/fmx/controls/ListBoxItem.h"
 #include "platform/rtl/ClassBuilder.h"
 
-#include <cmath>
 
 namespace Fmx {
 
@@ -20,7 +20,9 @@ TComboEditPopup::TComboEditPopup(TComboEdit* combo) : TControl(nullptr), FCombo(
   FPanel = static_cast<TStyledControl*>(AddObject(std::move(panel)));
   auto list = std::make_unique<TListBox>();
   list->SetAlign(TAlignLayout::Client);
-  list->SetHitTest(false);
+  // The list takes no pointer input of its own (a disabled subtree is passed over by hit
+  // testing): the popup hears every click and answers it.
+  list->SetEnabled(false);
   list->SetStored(false);
   FList = static_cast<TListBox*>(FPanel->AddObject(std::move(list)));
 }
@@ -30,14 +32,14 @@ TComboEditPopup::~TComboEditPopup() {
 }
 
 void TComboEditPopup::Open(const TRectF& clientRect, const TRectF& panel, const std::vector<std::string>& items,
-                           float itemHeight) {
-  FItemHeight = itemHeight;
+                           float itemHeight, int selected) {
   const TPointF origin = ParentControl() ? ParentControl()->AbsoluteToLocal({clientRect.Left, clientRect.Top})
                                          : TPointF{clientRect.Left, clientRect.Top};
   SetBounds(origin.X, origin.Y, clientRect.Width(), clientRect.Height());
   FPanel->SetBounds(panel.Left - clientRect.Left, panel.Top - clientRect.Top, panel.Width(), panel.Height());
   FList->SetItemHeight(itemHeight);
   FList->SetItems(items);
+  FList->SetItemIndex(selected);
   // The panel's face decides the room around the list, and fades the panel in on IsDropDown.
   FPanel->ApplyStyleLookup();
   FList->ApplyStyleLookup();
@@ -62,12 +64,15 @@ void TComboEditPopup::Open(const TRectF& clientRect, const TRectF& panel, const 
 
 int TComboEditPopup::RowAtPoint(TPointF absolute) const {
   if (!FPanel->PointInObject(absolute)) return -1;
-  const TControl* rows = ObjectAs<TControl>(FList->FindStyleResource("content"));
-  if (!rows) rows = FList;
-  const float y = rows->AbsoluteToLocal(absolute).Y;
-  if (y < 0 || FItemHeight <= 0) return -1;
-  const int row = static_cast<int>(std::floor(y / FItemHeight));
-  return row < FList->RowCount() ? row : -1;
+  for (int i = 0; i < FList->Count(); ++i)
+    if (TListBoxItem* row = FList->ListItems(i); row && row->Visible() && row->PointInObject(absolute)) return i;
+  return -1;
+}
+
+void TComboEditPopup::MouseMove(Native::TShiftState shift, TPointF local) {
+  TControl::MouseMove(shift, local);
+  // The row under the pointer shows as the list's selection.
+  if (const int row = RowAtPoint(LocalToAbsolute(local)); row >= 0) FList->SetItemIndex(row);
 }
 
 void TComboEditPopup::MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {

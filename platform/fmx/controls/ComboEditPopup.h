@@ -3,7 +3,8 @@
 // click anywhere reaches it: a click outside the panel closes the list, a click on a row chooses
 // that row and closes it. The panel is a styled control on "combopopupstyle", which fades itself
 // in when the panel's IsDropDown turns True; it holds a TListBox ("listboxstyle") with the combo
-// edit's items. Closing frees the popup at once.
+// edit's items; the row under the pointer shows as the list's selection. Closing frees the
+// popup at once.
 
 #include "platform/fmx/Control.h"
 
@@ -23,21 +24,23 @@ public:
   explicit TComboEditPopup(TComboEdit* combo = nullptr);
   ~TComboEditPopup() override;
 
-  // Places the panel at Panel (absolute) with the items, over ClientRect (absolute).
-  void Open(const TRectF& clientRect, const TRectF& panel, const std::vector<std::string>& items, float itemHeight);
+  // Places the panel at Panel (absolute) with the items, over ClientRect (absolute); Selected
+  // is the row shown selected (-1 for none).
+  void Open(const TRectF& clientRect, const TRectF& panel, const std::vector<std::string>& items, float itemHeight,
+            int selected);
   TStyledControl* Panel() const { return FPanel; }
   TListBox* List() const { return FList; }
   // The row under an absolute point, or -1.
   int RowAtPoint(TPointF absolute) const;
   void DetachComboEdit() { FCombo = nullptr; }
 
+  void MouseMove(Native::TShiftState shift, TPointF local) override;
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
 
 private:
   TComboEdit* FCombo;                // not owned
   TStyledControl* FPanel = nullptr;  // a child
   TListBox* FList = nullptr;         // a child of the panel
-  float FItemHeight = 19;
 };
 
 } // namespace Fmx
