@@ -175,6 +175,9 @@ void TCustomEdit::UpdatePrompt() {
     prompt->Margins()->Assign(content->Margins());
     prompt->SetAlign(content->Align());
   }
+  // Its text starts where the edit's does (a label centres by default).
+  prompt->ApplyStyleLookup();
+  prompt->SetStylesData("text.TextSettings.HorzAlign", TValue::Ordinal(static_cast<int64_t>(TTextAlign::Leading)));
   prompt->SetText(FTextPrompt);
   prompt->SetVisible(FModel.Text().empty() && !FTextPrompt.empty());
 }
