@@ -4,6 +4,7 @@
 
 #include "platform/fmx/Layout.h"
 #include "platform/fmx/StylePartHooks.h"
+#include "platform/fmx/controls/CheckBox.h"
 #include "platform/fmx/controls/CustomButton.h"
 #include "platform/fmx/controls/TreeView.h"
 #include "platform/fmx/controls/TreeViewItem.h"
@@ -258,6 +259,23 @@ TEST_F(ListControls, ExpanderShowsOneTriangleAtATime) {
   TFmxObject* addedFace = addedExpander->ResourceLink();
   ASSERT_NE(addedFace, nullptr);
   EXPECT_EQ(ObjectAs<TControl>(addedFace->Children(1))->Opacity(), 1.0f);
+}
+
+TEST_F(ListControls, CheckBoxesShowWhenTheTreeAsksAndFollowTheRow) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  TTreeViewItem* row = tree->Items(1);
+  tree->SetShowCheckboxes(true);
+  auto* check = Part<TCheckBox>(*row, "check");
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(check->Visible());
+  EXPECT_TRUE(PartVisible(*tree->Items(2)->Items(0), "check")) << "collapsed children too";
+  ClickOn(*check, {check->Width() / 2, check->Height() / 2});
+  EXPECT_TRUE(row->IsChecked()) << "a click on the check box checks the row";
+  EXPECT_FALSE(row->IsSelected()) << "and does not select it";
+  row->SetIsChecked(false);
+  EXPECT_FALSE(check->IsChecked());
+  tree->SetShowCheckboxes(false);
+  EXPECT_FALSE(check->Visible());
 }
 
 TEST_F(ListControls, TreeSelectionFollowsClicksAndKeys) {

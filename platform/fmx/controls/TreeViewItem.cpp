@@ -1,5 +1,6 @@
 #include "platform/fmx/controls/TreeViewItem.h"
 
+#include "platform/fmx/controls/CheckBox.h"
 #include "platform/fmx/controls/CustomButton.h"
 #include "platform/fmx/controls/ListBoxItem.h"
 #include "platform/fmx/controls/TreeView.h"
@@ -10,7 +11,7 @@ namespace Fmx {
 // The three flags are stored whatever their value, as the window definition keeps them.
 FMX_IMPLEMENT_CLASS(TTreeViewItem,
   .Property("IsChecked", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsChecked),
-            static_cast<void (TTreeViewItem::*)(bool)>(&TControl::SetIsChecked))
+            &TTreeViewItem::SetIsChecked)
   .Property("IsExpanded", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsExpanded),
             &TTreeViewItem::SetIsExpanded)
   .Property("IsSelected", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsSelected),
@@ -56,6 +57,12 @@ void TTreeViewItem::SetIsExpanded(bool v) {
   TreeChanged();
 }
 
+void TTreeViewItem::SetIsChecked(bool v) {
+  if (IsChecked() == v) return;
+  TControl::SetIsChecked(v);
+  UpdateParts();
+}
+
 void TTreeViewItem::SetIsSelected(bool v) {
   if (TTreeView* tree = TreeView(); tree && !IsLoading())
     tree->SetSelected(v ? this : (IsSelected() ? nullptr : tree->Selected()));
@@ -85,6 +92,11 @@ void TTreeViewItem::ApplyStyle() {
     if (button->ResourceLink()) PassThroughStyleElements(*button->ResourceLink());
     button->OnClick = [this](TObject*) { SetIsExpanded(!IsExpanded()); };
   }
+  if (auto* check = ObjectAs<TCheckBox>(FindStyleResource("check"))) {
+    check->ApplyStyleLookup();
+    if (check->ResourceLink()) PassThroughStyleElements(*check->ResourceLink());
+    check->OnChange = [this, check](TObject*) { SetIsChecked(check->IsChecked()); };
+  }
   UpdateParts();
   // A new copy starts unselected: a selected row tells it.
   if (IsSelected()) StartTriggerAnimation(this, "IsSelected");
@@ -92,6 +104,7 @@ void TTreeViewItem::ApplyStyle() {
 
 void TTreeViewItem::FreeStyle() {
   if (auto* button = ObjectAs<TCustomButton>(FindStyleResource("button"))) button->OnClick = nullptr;
+  if (auto* check = ObjectAs<TCheckBox>(FindStyleResource("check"))) check->OnChange = nullptr;
   TTextControl::FreeStyle();
 }
 
@@ -100,8 +113,11 @@ void TTreeViewItem::UpdateParts() {
     button->SetVisible(Count() > 0);
     button->SetIsExpanded(IsExpanded());
   }
-  TTreeView* tree = TreeView();
-  SetStylesData("check.Visible", TValue::Ordinal(tree && tree->ShowCheckboxes()));
+  if (auto* check = ObjectAs<TCheckBox>(FindStyleResource("check"))) {
+    TTreeView* tree = TreeView();
+    check->SetVisible(tree && tree->ShowCheckboxes());
+    check->SetChecked(IsChecked());
+  }
 }
 
 } // namespace Fmx

@@ -5,7 +5,7 @@
 // while the row has child rows; a click on it toggles IsExpanded, and the expander follows
 // IsExpanded through its own "IsExpanded" trigger (the right-pointing triangle while collapsed,
 // the corner triangle while expanded). The "check" part shows only when the tree shows check
-// boxes. Child rows are hidden while the row is collapsed; where every row lies is the tree's
+// boxes and follows IsChecked. Child rows are hidden while the row is collapsed; where every row lies is the tree's
 // choice (TTreeView). Selection is the tree's state, kept on the row so that the style follows
 // it through "IsSelected"; a press on the row asks the tree to select it.
 
@@ -24,6 +24,9 @@ public:
   void SetIsExpanded(bool v);
   // Selects or deselects the row through its tree (alone: just the flag).
   void SetIsSelected(bool v);
+  // Checks the row; its check box, shown when the tree shows check boxes, follows, and a click
+  // on that check box checks the row.
+  void SetIsChecked(bool v);
 
   // The child rows, in order.
   int Count() const;
