@@ -81,6 +81,18 @@ TEST_F(ComboEdit, AnOutsideClickOrEscapeClosesTheListAndChoosesNothing) {
   EXPECT_EQ(Scene.ChildrenCount(), 1) << "the popup is gone from the scene";
 }
 
+TEST_F(ComboEdit, AnOpenListGoesWithItsComboEditAndWithTheScene) {
+  TComboEdit* combo = AddCombo();
+  ClickAt(Arrow);
+  ASSERT_EQ(Scene.ChildrenCount(), 2);
+  Scene.RemoveObject(combo).reset();
+  EXPECT_EQ(Scene.ChildrenCount(), 0) << "freeing the combo edit closes its list";
+
+  TComboEdit* second = AddCombo();
+  ClickAt(Arrow);
+  ASSERT_TRUE(second->DroppedDown()); // the fixture frees the scene with the list open
+}
+
 TEST_F(ComboEdit, UpAndDownStepThroughTheItemsAndMinusOneKeepsTheText) {
   TComboEdit* combo = AddCombo();
   Scene.SetFocused(combo);
