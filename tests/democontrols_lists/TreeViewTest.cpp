@@ -214,6 +214,12 @@ TEST_F(ListControls, ExpanderTogglesItsRow) {
   EXPECT_EQ(child->LocalToAbsolute({0, 0}).X, third->LocalToAbsolute({TTreeView::Indent, 0}).X);
   EXPECT_EQ(child->Width(), third->Width() - TTreeView::Indent);
   EXPECT_FALSE(PartVisible(*child, "button")) << "a row without children";
+  // A child row lies below its parent's rectangle and still takes the pointer.
+  ClickOn(*child, {60, 12});
+  EXPECT_EQ(tree->Selected(), child);
+  auto* selection = Part<TControl>(*tree, "selection");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->BoundsRect(), TRectF(TTreeView::Indent, 75, 173, 100));
   // A row below an expanded row can be expanded too; its lines follow.
   tree->Items(4)->SetIsExpanded(true);
   EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 11, 12, 13, 14, 4, 5, 15, 16, 17, 18, 6, 7, 8, 9, 10})));
@@ -221,6 +227,7 @@ TEST_F(ListControls, ExpanderTogglesItsRow) {
   ClickOn(*expander, {7, expander->Height() / 2});
   EXPECT_FALSE(third->IsExpanded());
   EXPECT_FALSE(child->Visible());
+  EXPECT_FALSE(selection->Visible()) << "the selected row is folded away";
   EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 4, 5, 15, 16, 17, 18, 6, 7, 8, 9, 10})));
   // A click on the row elsewhere selects it without expanding it.
   ClickOn(*third, {100, 12});
