@@ -65,6 +65,19 @@ TEST_F(EditsOnAForm, TypingClickingAndTheComboListGoThroughTheForm) {
   Backend().DispatchKeyDown({Native::vkEscape, 0, false});
   EXPECT_EQ(edit->Text(), "a\xC3\xB1") << "Return and Escape leave the text alone";
 
+  // Cut, then paste twice; a pasted line break becomes a space.
+  Backend().DispatchKeyDown({'X', Native::ssCtrl, false});
+  EXPECT_EQ(Backend().ClipboardText(), "\xC3\xB1");
+  Backend().DispatchKeyDown({'V', Native::ssCtrl, false});
+  Backend().DispatchKeyDown({'V', Native::ssCtrl, false});
+  EXPECT_EQ(edit->Text(), "a\xC3\xB1\xC3\xB1");
+  Backend().SetClipboardText("x\ny");
+  Backend().DispatchKeyDown({'V', Native::ssCtrl, false});
+  EXPECT_EQ(edit->Text(), "a\xC3\xB1\xC3\xB1x y");
+  Backend().DispatchKeyDown({'A', Native::ssCtrl, false});
+  Backend().DispatchKeyDown({'C', Native::ssCtrl, false});
+  EXPECT_EQ(Backend().ClipboardText(), edit->Text());
+
   Backend().DispatchKeyDown({Native::vkTab, 0, false});
   ASSERT_EQ(form->GetFocused(), combo) << "the edit leaves Tab to the form";
   Backend().DispatchKeyDown({Native::vkDown, Native::ssAlt, false});

@@ -1,5 +1,7 @@
 #include "platform/fmx/controls/CustomEdit.h"
 
+#include "platform/fmx/FmxUnits.h"
+#include "platform/fmx/PlatformNative.h"
 #include "platform/fmx/controls/CaretBlinkAnimation.h"
 #include "platform/fmx/controls/EditTextLayer.h"
 #include "platform/fmx/controls/TextControl.h"
@@ -38,6 +40,19 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+// The backend's clipboard, or null while no platform is running.
+Native::TBackend* ClipboardHolder() {
+  TPlatformNative* platform = PlatformNative();
+  return platform ? &platform->Backend() : nullptr;
+}
+
+// Pasted text in one line: every control character (line breaks, tabs) becomes a space.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
 }
 
 bool IsTypedCharacter(char32_t c) {
@@ -226,6 +241,21 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
       else
         handled = false;
       break;
+    case 'C':
+    case 'X':
+    case 'V': {
+      Native::TBackend* clipboard = command ? ClipboardHolder() : nullptr;
+      if (!clipboard) {
+        handled = false;
+      } else if (key == 'V') {
+        FModel.Insert(OneLine(clipboard->ClipboardText()));
+        textChanged = true;
+      } else if (FModel.HasSelection()) {
+        clipboard->SetClipboardText(FModel.SelectedText());
+        if (key == 'X') textChanged = FModel.DeleteBackward();
+      }
+      break;
+    }
     default: handled = false; break;
     }
   }

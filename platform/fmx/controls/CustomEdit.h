@@ -11,6 +11,9 @@
 //   Backspace / Delete            removes the selection, or the code point before / after
 //   Left, Right, Home, End        moves the caret (see TEditTextModel)
 //   Ctrl+A (or Command+A)         selects everything
+//   Ctrl+C, Ctrl+X, Ctrl+V        copy, cut, paste through the backend's clipboard (pasted
+//                                 line breaks and tabs become spaces); unhandled without a
+//                                 running platform
 //   Return, Escape, Tab           left unhandled for the form
 //   press                         caret to the nearest character boundary (Shift: extend;
 //                                 a double click selects everything)
