@@ -4,8 +4,11 @@
 
 #include "platform/fmx/controls/ComboEdit.h"
 #include "platform/fmx/controls/ComboEditPopup.h"
+#include "platform/fmx/controls/Edit.h"
 #include "platform/fmx/controls/ListBox.h"
 #include "platform/rtl/Strings.h"
+#include "stream/ObjectWriter.h"
+#include "stream/TextForm.h"
 #include "tests/democontrols_edits/EditsScene.h"
 
 namespace Fmx::Test {
@@ -137,6 +140,43 @@ end)"));
   EXPECT_EQ(combo->Items()->Items(), (std::vector<std::string>{"Item1", "Item2", "Item3"}));
   EXPECT_EQ(combo->TabOrder(), 24);
   EXPECT_TRUE(combo->Touch()->InteractiveGestures().Contains(TInteractiveGesture::DoubleTap));
+}
+
+// Fresh controls store none of their own properties (the declared defaults are the
+// constructor's values, and the caret's blink and the style copy are not stored); the demo's
+// combo edit comes back through writing and reading with everything it stores.
+TEST_F(ComboEdit, StoresExactlyWhatDiffersFromItsDefaults) {
+  const std::string edit = ObjectBinaryToText(TObjectWriter::WriteRoot(TEdit()));
+  const std::string combo = ObjectBinaryToText(TObjectWriter::WriteRoot(TComboEdit()));
+  ASSERT_EQ(edit.rfind("object TEdit", 0), 0u) << edit;
+  ASSERT_EQ(combo.rfind("object TComboEdit", 0), 0u) << combo;
+  // Property lines and nested objects are indented by two spaces under the root's line.
+  for (const std::string& written : {edit, combo})
+    for (const char* name : {"Text", "TextPrompt", "CanFocus", "Touch", "TabOrder", "Items", "ItemHeight",
+                             "ItemIndex", "DropDownCount", "object"})
+      EXPECT_EQ(written.find(std::string("  ") + name), std::string::npos) << name << " in\n" << written;
+
+  auto* loaded = ObjectAs<TComboEdit>(LoadObject(R"(object ComboEdit1: TComboEdit
+  Touch.InteractiveGestures = [LongTap, DoubleTap]
+  TabOrder = 24
+  ItemHeight = 19.000000000000000000
+  Items.Strings = (
+    'Item1'
+    'Item2')
+  ItemIndex = -1
+  Text = 'ComboEdit1'
+end)"));
+  ASSERT_NE(loaded, nullptr);
+  const std::vector<uint8_t> written = TObjectWriter::WriteRoot(*loaded);
+  const std::string text = ObjectBinaryToText(written);
+  for (const char* stored : {"Touch.InteractiveGestures = [LongTap, DoubleTap]", "TabOrder = 24", "'Item2'",
+                             "Text = 'ComboEdit1'"})
+    EXPECT_NE(text.find(stored), std::string::npos) << stored << " in\n" << text;
+  auto* again = ObjectAs<TComboEdit>(LoadObject(text));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Text(), "ComboEdit1");
+  EXPECT_EQ(again->ItemHeight(), 19);
+  EXPECT_EQ(again->Items()->Count(), 2);
 }
 
 TEST_F(ComboEdit, AStoredIndexBeforeTheItemsChoosesItsItem) {
