@@ -97,9 +97,25 @@ void TControlAligner::AlignChildren(TFmxObject& parent, const TRectF& bounds, co
   TRectF space = padding ? padding->PaddingRect(bounds) : bounds;
   const std::initializer_list<A> groups[] = {
       {A::MostTop, A::MostBottom}, {A::MostLeft, A::MostRight}, {A::Top, A::Bottom}, {A::Left, A::Right}};
-  for (const auto& group : groups)
-    for (TControl* c : children)
-      if (In(c->Align(), group)) Dock(*c, space);
+  // Controls docked to one side stack in the order they stand along it (the one nearest the
+  // side first), so that a stored layout comes back as stored; equal positions keep child order.
+  auto along = [](const TControl* c) {
+    switch (c->Align()) {
+    case A::Left: case A::MostLeft: return c->Position()->X();
+    case A::Right: case A::MostRight: return -(c->Position()->X() + c->Width());
+    case A::Top: case A::MostTop: return c->Position()->Y();
+    default: return -(c->Position()->Y() + c->Height());
+    }
+  };
+  for (const auto& group : groups) {
+    for (A side : group) {
+      std::vector<TControl*> docked;
+      for (TControl* c : children)
+        if (c->Align() == side) docked.push_back(c);
+      std::stable_sort(docked.begin(), docked.end(), [&](TControl* a, TControl* b) { return along(a) < along(b); });
+      for (TControl* c : docked) Dock(*c, space);
+    }
+  }
   for (TControl* c : children) Fill(*c, space);
   for (TControl* c : children)
     if (c->Align() == A::Contents) Place(*c, bounds);

@@ -98,6 +98,12 @@ void TStyledControl::ApplyStyleLookup() {
   if (root) ApplyFixedSize(root->FixedWidth(), root->FixedHeight());
   Realign();
   ApplyStyle();
+  // The new copy starts as a fresh one: tell it every flag that is already set.
+  const std::pair<bool, const char*> flags[] = {{IsChecked(), "IsChecked"},   {IsSelected(), "IsSelected"},
+                                                {IsActive(), "IsActive"},     {IsExpanded(), "IsExpanded"},
+                                                {IsDropDown(), "IsDropDown"}, {IsMouseOver(), "IsMouseOver"}};
+  for (const auto& [set, trigger] : flags)
+    if (set) StartTriggerAnimation(this, trigger);
   if (IsFocused() && FocusEffectsOn()) StartTriggerAnimation(this, "IsFocused");
   Repaint();
 }

@@ -79,7 +79,7 @@ TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings,
   if (settings.WordWrap() && maxSize.Width > 0) {
     FFixedWidth = true;
     pango_layout_set_width(FLayout, static_cast<int>(maxSize.Width * PANGO_SCALE));
-    pango_layout_set_wrap(FLayout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(FLayout, PANGO_WRAP_WORD); // a word too long for the line overflows whole
     static constexpr PangoAlignment Alignments[] = {PANGO_ALIGN_CENTER, PANGO_ALIGN_LEFT,
                                                     PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(FLayout, Alignments[static_cast<int>(FHorzAlign)]);

@@ -64,7 +64,8 @@ TEST(Align, MostSidesDockBeforePlainSidesAndTopBottomBeforeLeftRight) {
     c->SetAlign(align);
     return c;
   };
-  // Child order deliberately mixed: placement goes by kind first, child order second.
+  // Child order deliberately mixed: placement goes by kind first, then by the place each
+  // stands along its side (top2 starts below top1), then by child order.
   auto* left = add(A::Left, {0, 0, 10, 10});
   auto* top1 = add(A::Top, {0, 0, 10, 10});
   auto* hidden = add(A::Top, {0, 0, 10, 30});
@@ -74,7 +75,7 @@ TEST(Align, MostSidesDockBeforePlainSidesAndTopBottomBeforeLeftRight) {
   auto* contents = add(A::Contents, {0, 0, 10, 10});
   auto* bottom = add(A::Bottom, {0, 0, 10, 10});
   auto* mostTop = add(A::MostTop, {0, 0, 10, 5});
-  auto* top2 = add(A::Top, {0, 0, 10, 10});
+  auto* top2 = add(A::Top, {0, 60, 10, 70});
 
   EXPECT_EQ(mostTop->BoundsRect(), TRectF(0, 0, 100, 5));
   EXPECT_EQ(mostLeft->BoundsRect(), TRectF(0, 5, 10, 80));
@@ -93,7 +94,8 @@ TEST(Align, MostSidesDockBeforePlainSidesAndTopBottomBeforeLeftRight) {
 }
 
 // The demo window's toolbar: Top-aligned at 946 wide with padding 7/2/7/2; its buttons,
-// aligned Left and Right with margins, must come out where the window stores them.
+// aligned Left and Right with margins and stored in this child order at these places, must
+// come out where the window stores them: docked controls stack by where they stand.
 TEST(Align, ToolbarButtonsComeOutAtTheStoredPositions) {
   TTestScene scene(946, 300);
   auto* toolbar = scene.Add<TLayout>({0, 0, 100, 40});
@@ -106,23 +108,26 @@ TEST(Align, ToolbarButtonsComeOutAtTheStoredPositions) {
     float ExpectedX;
   };
   const TButtonRow rows[] = {
-      {A::Right, 41, {25, 3, 0, 3}, 898}, // SpeedButton71
+      {A::Left, 57, {0, 3, 0, 3}, 314},   // SpeedButton12
+      {A::Left, 57, {0, 3, 0, 3}, 371},   // SpeedButton13
       {A::Left, 65, {0, 3, 10, 3}, 7},    // SpeedButton4
-      {A::Left, 65, {0, 3, 10, 3}, 82},   // SpeedButton9
+      {A::Left, 57, {25, 3, 0, 3}, 257},  // SpeedButton10
+      {A::Right, 41, {25, 3, 0, 3}, 898}, // SpeedButton71
+      {A::Right, 42, {0, 3, 0, 3}, 789},  // SpeedButton66
       {A::Right, 42, {0, 3, 0, 3}, 831},  // SpeedButton67
       {A::Left, 65, {0, 3, 10, 3}, 157},  // SpeedButton8
-      {A::Left, 57, {25, 3, 0, 3}, 257},  // SpeedButton10
-      {A::Left, 57, {0, 3, 0, 3}, 314},   // SpeedButton12
-      {A::Right, 42, {0, 3, 0, 3}, 789},  // SpeedButton66
-      {A::Left, 57, {0, 3, 0, 3}, 371},   // SpeedButton13
+      {A::Left, 65, {0, 3, 10, 3}, 82},   // SpeedButton9
   };
+  // As a stored window loads: every button at its stored place first, aligned after.
+  toolbar->SetLoading(true);
   std::vector<TLayout*> buttons;
   for (const TButtonRow& row : rows) {
-    auto* b = scene.Add<TLayout>(*toolbar, {0, 0, row.Width, 22});
+    auto* b = scene.Add<TLayout>(*toolbar, {row.ExpectedX, 5, row.ExpectedX + row.Width, 35});
     b->Margins()->SetRect(row.Margins);
     b->SetAlign(row.Align);
     buttons.push_back(b);
   }
+  toolbar->Loaded();
   scene.Host().Realign();
   EXPECT_EQ(toolbar->BoundsRect(), TRectF(0, 0, 946, 40));
   for (std::size_t i = 0; i < buttons.size(); ++i) {

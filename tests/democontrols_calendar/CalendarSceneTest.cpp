@@ -46,7 +46,7 @@ TCalendarDayItem* DayItem(const TCalendar& calendar, int year, int month, int da
 
 TEST_F(CalendarScene, ShowsTheMonthOfItsDateWithTheDaySelected) {
   EXPECT_EQ(Part<TPopupBox>("months")->Text(), "May");
-  EXPECT_EQ(Part<TPopupBox>("months")->Items().size(), 12u);
+  EXPECT_EQ(Part<TPopupBox>("months")->Items()->Count(), 12);
   EXPECT_EQ(Part<TPopupBox>("years")->Text(), "2017");
 
   ASSERT_EQ(Calendar->DayItems().size(), 42u);
@@ -155,8 +155,8 @@ TEST_F(CalendarScene, NavigationButtonsMoveByAMonthOrToToday) {
 
 TEST_F(CalendarScene, TheMonthAndYearBoxesChooseTheShownMonthAndYear) {
   const auto* years = Part<TPopupBox>("years");
-  EXPECT_EQ(years->Items().front(), "2007");
-  EXPECT_EQ(years->Items().back(), "2027");
+  EXPECT_EQ(years->Items()->Items().front(), "2007");
+  EXPECT_EQ(years->Items()->Items().back(), "2027");
   struct TCase {
     double From;
     int Month; // 0: choose the year instead

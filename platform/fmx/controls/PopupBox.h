@@ -4,7 +4,9 @@
 // Text to it. (The menu that a click opens comes with the demo window's pop-up list.)
 
 #include "platform/fmx/controls/CustomButton.h"
+#include "platform/rtl/Strings.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,14 +17,16 @@ class TPopupBox : public TCustomButton {
 public:
   explicit TPopupBox(TComponent* owner = nullptr);
 
-  const std::vector<std::string>& Items() const { return FItems; }
-  void SetItems(std::vector<std::string> items);
+  // The items, stored as "Items.Strings".
+  TStrings* Items() const { return FItems.get(); }
+  void SetItems(std::vector<std::string> items) { FItems->SetItems(std::move(items)); }
   int ItemIndex() const { return FItemIndex; }
   // An index outside the items chooses none.
   void SetItemIndex(int v);
+  void Loaded() override;
 
 private:
-  std::vector<std::string> FItems;
+  std::unique_ptr<TStrings> FItems = std::make_unique<TStrings>();
   int FItemIndex = -1;
 };
 

@@ -6,9 +6,19 @@
 namespace Fmx {
 
 FMX_IMPLEMENT_CLASS(TTextControl,
+  .Property("StyledSettings", &TTextControl::StyledSettings, &TTextControl::SetStyledSettings, AllStyledSettings)
+  .Object("TextSettings", &TTextControl::TextSettings)
   .Property("Text", &TTextControl::Text, &TTextControl::SetText, std::string()))
 
-TTextControl::TTextControl(TComponent* owner) : TStyledControl(owner) {}
+TTextControl::TTextControl(TComponent* owner) : TStyledControl(owner) {
+  FTextSettings->OnChanged = [this] { UpdateTextPart(); };
+}
+
+void TTextControl::SetStyledSettings(TStyledSettings v) {
+  if (FStyledSettings == v) return;
+  FStyledSettings = v;
+  UpdateTextPart();
+}
 
 void TTextControl::SetText(const std::string& v) {
   if (FText == v) return;
@@ -24,6 +34,11 @@ void TTextControl::ApplyStyle() {
 void TTextControl::UpdateTextPart() {
   if (ITextPart* part = AsTextPart(FindStyleResource("text"))) {
     part->SetPartText(FText);
+    // A colour the style does not set is the control's own, in every state.
+    if (FStyledSettings.Contains(TStyledSetting::FontColor))
+      part->SetControlFontColor(std::nullopt);
+    else
+      part->SetControlFontColor(FTextSettings->FontColor());
     Repaint();
   }
 }

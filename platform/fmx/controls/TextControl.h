@@ -4,10 +4,19 @@
 // keeps its Text regardless of whether a style is applied.
 
 #include "platform/fmx/StyledControl.h"
+#include "platform/graphics/TextSettings.h"
 
+#include <memory>
 #include <string>
 
 namespace Fmx {
+
+// Which of the text settings come from the style rather than from the control.
+enum class TStyledSetting { Family, Size, Style, FontColor, Other };
+FMX_ENUM_TYPE(TStyledSetting, "Family", "Size", "Style", "FontColor", "Other")
+using TStyledSettings = TSet<TStyledSetting>;
+inline constexpr TStyledSettings AllStyledSettings{TStyledSetting::Family, TStyledSetting::Size, TStyledSetting::Style,
+                                                   TStyledSetting::FontColor, TStyledSetting::Other};
 
 class TTextControl : public TStyledControl {
   FMX_CLASS(TTextControl, TStyledControl)
@@ -16,6 +25,10 @@ public:
 
   const std::string& Text() const { return FText; }
   void SetText(const std::string& v);
+  // The control's own text settings; only those StyledSettings leaves out are the control's.
+  TTextSettings* TextSettings() const { return FTextSettings.get(); }
+  TStyledSettings StyledSettings() const { return FStyledSettings; }
+  void SetStyledSettings(TStyledSettings v);
 
 protected:
   // Shows Text in the new copy's "text" part.
@@ -25,6 +38,8 @@ protected:
 
 private:
   std::string FText;
+  std::unique_ptr<TTextSettings> FTextSettings = std::make_unique<TTextSettings>();
+  TStyledSettings FStyledSettings = AllStyledSettings;
 };
 
 } // namespace Fmx
