@@ -1,6 +1,7 @@
 #include "platform/fmx/controls/CalendarDayItem.h"
 
 #include "platform/fmx/StylePartHooks.h"
+#include "platform/fmx/controls/ListBoxItem.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasTypes.h"
@@ -38,21 +39,11 @@ void TCalendarDayItem::MouseDown(Native::TMouseButton button, Native::TShiftStat
   if (button == Native::TMouseButton::Left && OnSelect) OnSelect(*this);
 }
 
-namespace {
-
-// Every control of a style copy lets the pointer through to the item.
-void PassPointerThrough(TFmxObject& object) {
-  if (auto* control = ObjectAs<TControl>(&object)) control->SetHitTest(false);
-  for (int i = 0; i < object.ChildrenCount(); ++i) PassPointerThrough(*object.Children(i));
-}
-
-} // namespace
-
 void TCalendarDayItem::ApplyStyle() {
   TTextControl::ApplyStyle();
   // The list-item style holds parts that would take the pointer themselves (its glyph); a
   // press anywhere on the cell picks the day.
-  if (TFmxObject* copy = ResourceLink()) PassPointerThrough(*copy);
+  if (TFmxObject* copy = ResourceLink()) PassThroughStyleElements(*copy);
   // The list-item style leads its text; a day number sits in the middle.
   CentreText(*this);
   // A day shows no picture: without the glyph the number has the whole cell.
