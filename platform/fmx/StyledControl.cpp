@@ -68,10 +68,16 @@ TStyleLookupResult TStyledControl::LookupStyleObject(TFmxObject* instance, TFmxO
   return result;
 }
 
+// Every control of a copy is locked; its plain elements (all but the nested controls, which
+// handle the pointer themselves) are not hit-testable, so that the pointer reaches the control
+// and the control's triggers reach its elements.
 static void LockControls(TFmxObject& obj) {
   for (int i = 0; i < obj.ChildrenCount(); ++i) {
     TFmxObject* child = obj.Children(i);
-    if (auto* c = ObjectAs<TControl>(child)) c->SetLocked(true);
+    if (auto* c = ObjectAs<TControl>(child)) {
+      c->SetLocked(true);
+      if (!c->Is<TStyledControl>()) c->SetHitTest(false);
+    }
     LockControls(*child);
   }
 }

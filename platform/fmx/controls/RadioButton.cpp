@@ -16,6 +16,7 @@ FMX_IMPLEMENT_CLASS(TRadioButton,
 
 TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner) {
   SetCanFocus(true);
+  Size()->SetSize({120, 19}); // the platform's default size for a radio button
 }
 
 void TRadioButton::SetChecked(bool v) {
