@@ -1,5 +1,5 @@
 #pragma once
-// The unit table entries of Kivra.Mac and Kivra (Part 1.1). Kivra.Mac registers "sierrastyle"
+// The unit table entries of Kivra.Mac and Kivra. Kivra.Mac registers "sierrastyle"
 // as the default style of OSX and, at its finalisation, releases SavedWindowService if it is
 // still held. Kivra holds nothing but the two calls: RegisterServices at its initialisation,
 // UnregisterServices at its finalisation. Both steps of each go through the unit's guard, so

@@ -1,12 +1,12 @@
 #pragma once
-// Unit Kivra.Mac, the window-service decorator (Part 4.1).
+// Unit Kivra.Mac, the window-service decorator.
 //
 // TPlatformMac stands in for the platform's window service IFMXWindowService for the whole run:
 // RegisterServices takes the platform's service out of the registry, keeps it in
 // SavedWindowService and registers the decorator in its place; UnregisterServices puts the
 // platform's service back. The decorator hands every operation on to SavedWindowService
 // unchanged, except that CreateWindow then hooks the title bar of the window's frame
-// (HookFrame, Part 4.2, in TitleBar.cpp) and GetWindowScale answers 1.0 itself.
+// (HookFrame, in TitleBar.cpp) and GetWindowScale answers 1.0 itself.
 //
 // It also keeps the painter's shared state: the hooked frame class and the cached title element,
 // which every TStyleChangedMessage frees.
@@ -49,7 +49,7 @@ public:
 
   // Installs the title-bar hook on the class of the frame view of AHandle's window, once per
   // decorator: nothing for a form that is not a TCustomForm, nothing once FrameClass is set.
-  // Part 4.2; defined in TitleBar.cpp.
+  // The title-bar hook; defined in TitleBar.cpp.
   void HookFrame(Fmx::TCommonCustomForm* AForm, Fmx::TWindowHandle* AHandle);
 
   // The class whose drawRect: was hooked (or whose hook was attempted); null until the first

@@ -1,5 +1,5 @@
 #pragma once
-// Unit Kivra.Mac, the title-bar painter (Part 4.2).
+// Unit Kivra.Mac, the title-bar painter.
 //
 // TPlatformMac::HookFrame replaces, once per process, drawRect: of the class of a window's frame
 // view with frameDrawRect and keeps the old implementation under "drawRectOriginalKivra:". From

@@ -1,4 +1,4 @@
-// The window-service decorator (Part 4.1): what it forwards and what it answers itself,
+// The window-service decorator: what it forwards and what it answers itself,
 // RegisterServices and UnregisterServices with and without a platform window service, who holds
 // the decorator, the cached title element and style changes, and the units that call them.
 

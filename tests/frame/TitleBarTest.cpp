@@ -1,4 +1,4 @@
-// The title-bar painter (Part 4.2) on windows of the offscreen backend: where the hook goes and
+// The title-bar painter on windows of the offscreen backend: where the hook goes and
 // when, which forms have a toolbar at their top-left corner, and what a frame paint draws, probed
 // pixel by pixel at scale 1 and 2, from a fixture sheet and from the Sierra sheet.
 

@@ -1,0 +1,56 @@
+// The program: the unit table runs, then the three calls of the main block, then the halt
+// routine. Nothing is caught here: a failure of the start-up ends the program with the
+// framework's message.
+//
+// With KIVRA_HEADLESS_PNG set (./run sets it where there is no display) the window is drawn on
+// the offscreen backend, written to that file once it has been painted, and the program ends.
+
+#include "app/ProgramUnits.h"
+#include "app/Unit1.h"
+#include "platform/fmx/Application.h"
+#include "platform/fmx/FmxUnits.h"
+#include "platform/fmx/PlatformNative.h"
+#include "platform/native/Backend.h"
+#include "platform/native/NativeWindow.h"
+#include "platform/rtl/ExitProcs.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// After the first paint of the main window: its picture to File, then the end of the run.
+void SaveWindowAndTerminate(const std::string& file) {
+  Native::TNativeWindow* window = Unit1::Form3 && Unit1::Form3->Handle() ? Unit1::Form3->Handle()->Wnd() : nullptr;
+  if (window) {
+    window->Display();
+    if (cairo_surface_write_to_png(window->Surface(), file.c_str()) == CAIRO_STATUS_SUCCESS)
+      std::printf("The window was drawn headless to %s\n", file.c_str());
+    else
+      std::fprintf(stderr, "KivraDemo: cannot write %s\n", file.c_str());
+  }
+  Fmx::Application->Terminate();
+}
+
+} // namespace
+
+int main() {
+  const char* headless = std::getenv("KIVRA_HEADLESS_PNG");
+  if (headless) setenv("KIVRA_BACKEND", "offscreen", 1);
+
+  Fmx::TUnitTable units(KivraDemo::ProgramUnits());
+  Fmx::SetRunningUnitTable(&units);
+  units.Initialize();
+
+  Fmx::Application->Initialize();
+  Fmx::Application->CreateForm(Unit1::Form3);
+  if (headless) {
+    std::string file = headless;
+    Fmx::PlatformNative()->Backend().Post([file] { SaveWindowAndTerminate(file); });
+  }
+  Fmx::Application->Run();
+  return Fmx::Halt(0);
+}
