@@ -41,9 +41,6 @@ void TCalendarDayItem::MouseDown(Native::TMouseButton button, Native::TShiftStat
 
 void TCalendarDayItem::ApplyStyle() {
   TTextControl::ApplyStyle();
-  // The list-item style holds parts that would take the pointer themselves (its glyph); a
-  // press anywhere on the cell picks the day.
-  if (TFmxObject* copy = ResourceLink()) PassThroughStyleElements(*copy);
   // The list-item style leads its text; a day number sits in the middle.
   CentreText(*this);
   // A day shows no picture: without the glyph the number has the whole cell.

@@ -17,15 +17,6 @@ FMX_IMPLEMENT_CLASS(TListBoxItem,
   .Property("IsSelected", static_cast<bool (TListBoxItem::*)() const>(&TControl::IsSelected),
             &TListBoxItem::SetIsSelected, false))
 
-void PassThroughStyleElements(TFmxObject& copy) {
-  for (int i = 0; i < copy.ChildrenCount(); ++i) {
-    TFmxObject* child = copy.Children(i);
-    if (child->Is<TStyledControl>()) continue;
-    if (auto* element = ObjectAs<TControl>(child)) element->SetHitTest(false);
-    PassThroughStyleElements(*child);
-  }
-}
-
 void TListBoxItemData::SetDetail(const std::string& v) {
   if (FDetail == v) return;
   FDetail = v;
@@ -82,7 +73,6 @@ void TListBoxItem::MouseDown(Native::TMouseButton button, Native::TShiftState sh
 
 void TListBoxItem::ApplyStyle() {
   TTextControl::ApplyStyle();
-  PassThroughStyleElements(*ResourceLink());
   // Rows carry no images: the glyph's place gives its room to the text.
   SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   UpdateItemData();

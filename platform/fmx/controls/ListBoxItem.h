@@ -38,11 +38,6 @@ private:
   TListBoxAccessory FAccessory = TListBoxAccessory::aNone;
 };
 
-// Lets the pointer and a control's triggers through the plain elements of a style copy (the
-// pictures, glyphs and shapes of a row or an expander), so that a press lands on the control
-// and its flags reach every animation; nested controls of the copy keep their own.
-void PassThroughStyleElements(TFmxObject& copy);
-
 class TListBoxItem : public TTextControl {
   FMX_CLASS(TListBoxItem, TTextControl)
 public:

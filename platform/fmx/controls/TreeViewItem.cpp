@@ -82,19 +82,15 @@ void TTreeViewItem::MouseDown(Native::TMouseButton button, Native::TShiftState s
 
 void TTreeViewItem::ApplyStyle() {
   TTextControl::ApplyStyle();
-  PassThroughStyleElements(*ResourceLink());
   // Rows carry no images: the glyph's place gives its room to the text.
   SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   if (auto* button = ObjectAs<TCustomButton>(FindStyleResource("button"))) {
-    // The expander's face must exist before it hears of the state it starts in, and its
-    // triangles must let the press and the "IsExpanded" trigger through to the expander.
+    // The expander's face must exist before it hears of the state it starts in.
     button->ApplyStyleLookup();
-    if (button->ResourceLink()) PassThroughStyleElements(*button->ResourceLink());
     button->OnClick = [this](TObject*) { SetIsExpanded(!IsExpanded()); };
   }
   if (auto* check = ObjectAs<TCheckBox>(FindStyleResource("check"))) {
     check->ApplyStyleLookup();
-    if (check->ResourceLink()) PassThroughStyleElements(*check->ResourceLink());
     check->OnChange = [this, check](TObject*) { SetIsChecked(check->IsChecked()); };
   }
   UpdateParts();
