@@ -4,6 +4,7 @@
 //
 // With KIVRA_HEADLESS_PNG set (./run sets it where there is no display) the window is drawn on
 // the offscreen backend, written to that file once it has been painted, and the program ends.
+// The picture has the display's scale (KIVRA_SCALE, GDK_SCALE, Xft.dpi), as the window would.
 
 #include "app/ProgramUnits.h"
 #include "app/Unit1.h"
@@ -11,6 +12,7 @@
 #include "platform/fmx/FmxUnits.h"
 #include "platform/fmx/PlatformNative.h"
 #include "platform/native/Backend.h"
+#include "platform/native/DisplayScale.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/rtl/ExitProcs.h"
 
@@ -38,6 +40,11 @@ void SaveWindowAndTerminate(const std::string& file) {
 } // namespace
 
 int main() {
+  // A scale the program cannot honour is refused before anything starts.
+  if (const char* scale = std::getenv("KIVRA_SCALE"); scale && !Native::ParseDisplayScale(scale)) {
+    std::fprintf(stderr, "KivraDemo: %s\n", Native::EDisplayScaleError().what());
+    return 1;
+  }
   const char* headless = std::getenv("KIVRA_HEADLESS_PNG");
   if (headless) setenv("KIVRA_BACKEND", "offscreen", 1);
 
