@@ -113,7 +113,8 @@ TEST(Preview, RefusesWhatItCannotShow) {
 
 TEST(Preview, AnEditOnDiskShowsAndABrokenEditKeepsTheLastGoodSheet) {
   TXSession x(1280, 1024);
-  if (!x.Ready()) GTEST_SKIP() << x.Why();
+  if (!x.Installed()) GTEST_SKIP() << x.Why();
+  ASSERT_TRUE(x.Ready()) << x.Why();
   TScratch scratch;
   fs::path sheet = scratch.Dir / "sheet.txt";
   Save(sheet, FixtureSheet());

@@ -49,10 +49,22 @@ void ExpectUniformLine(Pixel pixel, int x0, int y0, int x1, int y1, int toleranc
                               << ", " << y0 << ")";
 }
 
-// Button1 (16, 64, 89 x 32 units): its face is uniform along a row above the caption, between
-// the rounded ends, where the corners, edges and centre of the nine slices meet.
+// Neighbouring pixels of a column within Tolerance of each other: a smooth gradient.
+template <class Pixel> void ExpectSmoothColumn(Pixel pixel, int x, int y0, int y1, int tolerance, const char* what) {
+  int worst = 0, worstAt = y0;
+  for (int y = y0; y < y1; ++y) {
+    const int d = Distance(pixel(x, y), pixel(x, y + 1));
+    if (d > worst) worst = d, worstAt = y;
+  }
+  EXPECT_LE(worst, tolerance) << what << ": a seam below pixel row " << worstAt << " of column " << x;
+}
+
+// Button1 (16, 64, 89 x 32 units): its face is uniform along a row above the caption, from
+// rounded end to rounded end, and a smooth gradient down a column left of the caption: the
+// corners, edges and centre of the nine slices meet on both.
 template <class Pixel> void ExpectSeamFreeButtonFace(Pixel pixel, const TScaledWindow& w) {
   ExpectUniformLine(pixel, w.X(16 + 5), w.Y(64 + 8), w.X(16 + 89 - 5), w.Y(64 + 8), 3, "Button1's face");
+  ExpectSmoothColumn(pixel, w.X(16 + 10), w.Y(64 + 3), w.Y(64 + 32 - 3), 2, "Button1's face");
 }
 
 // Edit1's ring (304, 112, 153 x 22 units): the middle of its top stroke is one even band.

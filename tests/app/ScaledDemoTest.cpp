@@ -78,7 +78,8 @@ TEST(ScaledDemo, KivraScaleOutsideOneToFourIsRefused) {
 
 TEST(ScaledDemo, WindowOnADesktopOfEachDpiIsScaledWithoutSeams) {
   TXSession x(2048, 1152);
-  if (!x.Ready()) GTEST_SKIP() << x.Why();
+  if (!x.Installed()) GTEST_SKIP() << x.Why();
+  ASSERT_TRUE(x.Ready()) << x.Why();
   struct Case {
     int Dpi;
     float Scale;

@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,8 @@ namespace KivraTest {
 namespace {
 
 using namespace std::chrono_literals;
+
+Display* Dpy(void* display) { return static_cast<Display*>(display); }
 
 std::string FindProgram(const char* name) {
   const char* path = std::getenv("PATH");
@@ -34,11 +35,6 @@ std::string FindProgram(const char* name) {
     start = end + 1;
   }
   return {};
-}
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
 }
 
 // The settings that decide how the program runs; a test states the ones it wants.
@@ -128,16 +124,30 @@ TXSession::TXSession(int width, int height) {
     FWhy = "Xvfb is not installed (tools/install-deps)";
     return;
   }
-  int number = 120 + int(getpid() % 60);
-  while (number < 400 && (Exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-                          Exists("/tmp/.X" + std::to_string(number) + "-lock")))
-    ++number;
-  FName = ":" + std::to_string(number);
+  FInstalled = true;
+  // Xvfb picks a free display number itself and tells it through a pipe: several test runs
+  // on one machine cannot take each other's server.
+  int fds[2];
+  if (pipe(fds) != 0) {
+    FWhy = "no pipe for Xvfb";
+    return;
+  }
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  if (!FServer.Start({xvfb, FName, "-screen", "0", screen, "-nolisten", "tcp"}, {})) {
+  bool started = FServer.Start({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                                "-nolisten", "tcp"},
+                               {});
+  close(fds[1]);
+  std::string number;
+  pollfd ready{fds[0], POLLIN, 0};
+  char c;
+  while (started && poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+    number += c;
+  close(fds[0]);
+  if (number.empty()) {
     FWhy = "Xvfb did not start";
     return;
   }
+  FName = ":" + number;
   WaitFor(10s, [&] { return (FDisplay = XOpenDisplay(FName.c_str())) != nullptr; });
   // A window that goes away while it is being read answers with an error; Xlib's default
   // handler would end the test for it.
@@ -146,7 +156,7 @@ TXSession::TXSession(int width, int height) {
 }
 
 TXSession::~TXSession() {
-  if (FDisplay) XCloseDisplay(FDisplay);
+  if (FDisplay) XCloseDisplay(Dpy(FDisplay));
   FServer.Stop();
 }
 
@@ -159,15 +169,16 @@ bool TXSession::MergeResources(const std::string& lines) {
 }
 
 std::optional<TXSession::TWindow> TXSession::FindWindow(const std::string& title) {
-  Window root = DefaultRootWindow(FDisplay), parent, *children = nullptr;
+  Display* display = Dpy(FDisplay);
+  Window root = DefaultRootWindow(display), parent, *children = nullptr;
   unsigned count = 0;
   std::optional<TWindow> found;
-  if (!XQueryTree(FDisplay, root, &root, &parent, &children, &count)) return found;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return found;
   for (unsigned i = 0; i < count && !found; ++i) {
     char* name = nullptr;
     XWindowAttributes attributes;
-    if (XFetchName(FDisplay, children[i], &name) && name) {
-      if (title == name && XGetWindowAttributes(FDisplay, children[i], &attributes) &&
+    if (XFetchName(display, children[i], &name) && name) {
+      if (title == name && XGetWindowAttributes(display, children[i], &attributes) &&
           attributes.map_state == IsViewable)
         found = TWindow{children[i], attributes.x, attributes.y, attributes.width, attributes.height};
       XFree(name);
@@ -186,7 +197,8 @@ std::optional<TXSession::TWindow> TXSession::WaitWindow(const std::string& title
 
 std::vector<TRgb> TXSession::Area(int x, int y, int w, int h) {
   std::vector<TRgb> out;
-  XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), x, y, unsigned(w), unsigned(h),
+  Display* display = Dpy(FDisplay);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(w), unsigned(h),
                             AllPlanes, ZPixmap);
   if (!image) return out;
   for (int j = 0; j < h; ++j)

@@ -4,14 +4,14 @@
 // test's choosing, and the screen read back. Every process started here is stopped by its own
 // id when its owner goes.
 
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+#include <time.h>
+#include <sys/types.h>
 
 namespace KivraTest {
 
@@ -45,13 +45,14 @@ struct TRgb {
 
 class TXSession {
 public:
-  // Starts Xvfb with a screen of Width x Height; Ready() is false when Xvfb is not installed
-  // or did not come up (Why() tells).
+  // Starts Xvfb with a screen of Width x Height on a display number it picks itself. Installed()
+  // is false without Xvfb; Ready() is false when it did not come up (Why() tells).
   TXSession(int width, int height);
   ~TXSession();
   TXSession(const TXSession&) = delete;
   TXSession& operator=(const TXSession&) = delete;
 
+  bool Installed() const { return FInstalled; }
   bool Ready() const { return FDisplay != nullptr; }
   const std::string& Why() const { return FWhy; }
   const std::string& Name() const { return FName; }
@@ -62,7 +63,7 @@ public:
 
   // The viewable top-level window with this title: its id, screen position and size in pixels.
   struct TWindow {
-    Window Id = 0;
+    unsigned long Id = 0; // the X window
     int X = 0, Y = 0, Width = 0, Height = 0;
   };
   std::optional<TWindow> FindWindow(const std::string& title);
@@ -83,8 +84,9 @@ private:
 
   std::string FName;
   std::string FWhy;
+  bool FInstalled = false;
   TChildProcess FServer;
-  Display* FDisplay = nullptr;
+  void* FDisplay = nullptr; // the X connection (Xlib stays out of the header: its macros clash)
 };
 
 // Polls Condition every 20 ms until it holds or the timeout passes; answers the last result.
