@@ -66,8 +66,9 @@ void TMenuPopup::Place(const TMenuRequest& request, const TRectF& area) {
     x = textLeft - content.X - FView->ItemTextLeft();
     y = request.Anchor.Top + (request.Anchor.Height() - TMenuItem::RowHeight) / 2 - content.Y -
         TMenuItem::RowHeight * static_cast<float>(row);
-    // Never narrower than the anchor from where it starts.
-    if (x + width < request.Anchor.Right) FView->SetWidth(request.Anchor.Right - x);
+    // The rows reach at least to the anchor's right end.
+    const float rowsRight = x + width - FView->ContentInsets().Right;
+    if (rowsRight < request.Anchor.Right) FView->SetWidth(width + request.Anchor.Right - rowsRight);
   }
   // Kept inside the root's area where it fits.
   x = std::clamp(x, area.Left, std::max(area.Left, area.Right - FView->Width()));

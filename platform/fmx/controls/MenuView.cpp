@@ -71,6 +71,11 @@ void TMenuView::PlaceItems() {
   }
 }
 
+void TMenuView::Resize() {
+  TStyledControl::Resize();
+  PlaceItems();
+}
+
 TMenuItem* TMenuView::Item(int index) const {
   return index >= 0 && index < Count() ? FItems[static_cast<std::size_t>(index)] : nullptr;
 }

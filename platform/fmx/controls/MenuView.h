@@ -28,13 +28,18 @@ public:
   TPointF ContentOrigin() const;
   float ItemTextLeft() const;
 
+  // Room around the rows that the style keeps (its padding and the content's margins).
+  TRectF ContentInsets() const;
+
   // The highlighted row (IsSelected), or -1.
   int Highlighted() const { return FHighlighted; }
   void SetHighlighted(int index);
 
+protected:
+  // The rows follow the panel's width.
+  void Resize() override;
+
 private:
-  // Room around the rows that the style keeps (its padding and the content's margins).
-  TRectF ContentInsets() const;
   void PlaceItems();
 
   std::vector<TMenuItem*> FItems; // children, owned through them
