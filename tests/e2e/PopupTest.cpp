@@ -21,7 +21,8 @@ float RowY(int n) { return ComboBottom + 1 + 2 + 2 + 19 * n + 9.5f; }
 TEST_F(PopupTest, TheComboListFadesInAboveTheControlsAChosenRowFillsTheFieldAndEscapeClosesIt) {
   // Between the pop-up box (down to 201) and the tree view (from 216) the window's grey shows;
   // the open list's white panel covers it, fully opaque once the fade is done.
-  const auto band = [&] { return Demo.GrabClient(ComboLeft + 8, 204, ComboRight - 8, 213); };
+  // (Right of the rows' text, so that the row chosen before, shown selected, stays out of it.)
+  const auto band = [&] { return Demo.GrabClient(380, 204, ComboRight - 8, 214); };
   const auto listShown = [&] {
     const TScreenImage b = band();
     return b.Count([](uint32_t p) { return Near(p, 0xFFFFFF, 2); }) > b.Width() * b.Height() * 9 / 10;
@@ -37,9 +38,9 @@ TEST_F(PopupTest, TheComboListFadesInAboveTheControlsAChosenRowFillsTheFieldAndE
 
   ASSERT_TRUE(Demo.Click(ArrowX, ArrowY));
   EXPECT_TRUE(WaitUntil(listShown, 5s)) << "the list is shown, fully opaque, over the pop-up box";
-  ASSERT_TRUE(Demo.Click(ComboLeft + 30, RowY(1)));
+  ASSERT_TRUE(Demo.Click(ComboLeft + 30, RowY(0)));
   EXPECT_TRUE(WaitUntil(listGone, 5s)) << "choosing closes the list";
-  EXPECT_TRUE(WaitUntil([&] { return !(fieldText() == before); }, 5s)) << "Item2 replaced ComboEdit1";
+  EXPECT_TRUE(WaitUntil([&] { return !(fieldText() == before); }, 5s)) << "Item1 replaced ComboEdit1";
 
   ASSERT_TRUE(Demo.Click(ArrowX, ArrowY));
   ASSERT_TRUE(WaitUntil(listShown, 5s));
@@ -81,12 +82,12 @@ TEST_F(PopupTest, ThePopupBoxOpensItsMenuOverItselfAndTheMenuChoosesAndCloses) {
   ASSERT_TRUE(Demo.Click((BoxLeft + BoxRight) / 2, (BoxTop + BoxBottom) / 2));
   EXPECT_TRUE(WaitUntil([&] { return !menuShown(); }, 5s)) << "a click on the row chooses it";
 
-  // A click outside only closes the menu: CheckBox1 under that click stays unchecked.
+  // A click outside only closes the menu: CheckBox2 under that click stays unchecked.
   ASSERT_TRUE(Demo.Input().Key("alt+Down"));
   ASSERT_TRUE(WaitUntil(menuShown, 5s)) << "Alt+Down opens it";
-  ASSERT_TRUE(Demo.Click(512, 233));
+  ASSERT_TRUE(Demo.Click(512, 273));
   EXPECT_TRUE(WaitUntil([&] { return !menuShown(); }, 5s)) << "a click outside closes it";
-  EXPECT_FALSE(WaitUntil([&] { return Demo.GrabClient(504, 224, 524, 243).Count(IsBluish) > 20; }, 500ms))
+  EXPECT_FALSE(WaitUntil([&] { return Demo.GrabClient(504, 264, 524, 283).Count(IsBluish) > 20; }, 500ms))
       << "the check box did not get the click";
 }
 
