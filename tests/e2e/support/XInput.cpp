@@ -29,7 +29,8 @@ bool TXInput::Run(const std::vector<std::string>& args) {
 }
 
 bool TXInput::MoveTo(int x, int y) {
-  return Run({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+  // Without --sync, which waits for a motion that never comes when the pointer is there already.
+  return Run({"mousemove", std::to_string(x), std::to_string(y)});
 }
 
 bool TXInput::ButtonDown(int button) { return Run({"mousedown", std::to_string(button)}); }
