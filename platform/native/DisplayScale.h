@@ -2,14 +2,14 @@
 
 // The scale of the display: how many pixels a point covers. The first setting that applies wins:
 //
-// | setting                    | accepted                          | scale                          |
-// |----------------------------|-----------------------------------|--------------------------------|
-// | KIVRA_SCALE                | a number from 1 to 4 (1.25, 1.5)  | that number; anything else is  |
-// |                            |                                   | refused (EDisplayScaleError)   |
-// | GDK_SCALE (as GTK has it)  | a whole number from 1 to 4        | that number; otherwise ignored |
-// | Xft.dpi of the X resources | a positive number                 | dpi / 96 to the nearest 0.25,  |
-// |                            |                                   | at least 1 and at most 4       |
-// | none of them               |                                   | 1                              |
+// | setting        | accepted                      | scale                                   |
+// |----------------|-------------------------------|-----------------------------------------|
+// | KIVRA_SCALE    | a number from 1 to 4 (1.25)   | that number; anything else is refused   |
+// |                |                               | (EDisplayScaleError)                    |
+// | GDK_SCALE      | a whole number from 1 to 4    | that number; anything else is passed by |
+// | Xft.dpi of the | a positive number             | dpi / 96 to the nearest 0.25, at least  |
+// | X resources    |                               | 1 and at most 4                         |
+// | none of them   |                               | 1                                       |
 
 #include <optional>
 #include <stdexcept>

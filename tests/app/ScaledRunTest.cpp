@@ -35,8 +35,8 @@ struct TRun {
 };
 
 // Runs Program with Args and Env, without a display; reads back the picture it wrote to Png.
-TRun RunHeadless(const std::string& program, const std::vector<std::string>& args, std::map<std::string, std::string> env,
-         const fs::path& png) {
+TRun RunHeadless(const std::string& program, const std::vector<std::string>& args,
+                 std::map<std::string, std::string> env, const fs::path& png) {
   TProcessOptions options;
   options.SetEnv = std::move(env);
   options.UnsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "GDK_SCALE", "KIVRA_SCALE", "KIVRA_BACKEND"};
@@ -48,7 +48,8 @@ TRun RunHeadless(const std::string& program, const std::vector<std::string>& arg
   run.Output = process.Output();
   fs::remove(options.OutputFile);
   std::ifstream in(png, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (!bytes.empty()) run.Picture = Fmx::TBitmap::FromPng(bytes);
   return run;
 }
@@ -88,9 +89,11 @@ TEST(ScaledRun, KivraScaleOutsideOneToFourIsRefused) {
   TScratch scratch;
   const fs::path png = scratch.Dir / "demo.png";
   for (const char* bad : {"0.5", "4.5", "two", ""}) {
-    const TRun run = RunHeadless(KIVRA_DEMO, {}, {{"KIVRA_SCALE", bad}, {"KIVRA_HEADLESS_PNG", png.string()}}, png);
+    const TRun run = RunHeadless(KIVRA_DEMO, {},
+                                 {{"KIVRA_SCALE", bad}, {"KIVRA_HEADLESS_PNG", png.string()}}, png);
     EXPECT_EQ(run.ExitCode, std::optional<int>(1)) << "'" << bad << "'";
-    EXPECT_EQ(run.Output, "KivraDemo: KIVRA_SCALE must be a number from 1 to 4\n") << "'" << bad << "'";
+    EXPECT_EQ(run.Output, "KivraDemo: KIVRA_SCALE must be a number from 1 to 4\n")
+        << "'" << bad << "'";
     EXPECT_FALSE(fs::exists(png));
   }
 }
@@ -108,7 +111,8 @@ TEST(ScaledRun, PreviewPngDrawsTheWindowWithTheSheetAtTheScale) {
   TScratch scratch;
   const fs::path sheet = scratch.Dir / "sheet.txt", png = scratch.Dir / "preview.png";
   std::ofstream(sheet) << FixtureSheet("xFF3050A0");
-  const TRun run = RunHeadless(KIVRA_TOOL, {"preview", sheet.string(), "--scale", "1.5", "--png", png.string()}, {}, png);
+  const TRun run = RunHeadless(
+      KIVRA_TOOL, {"preview", sheet.string(), "--scale", "1.5", "--png", png.string()}, {}, png);
   ASSERT_EQ(run.ExitCode, std::optional<int>(0)) << run.Output;
   EXPECT_EQ(run.Picture.Width(), 1419);
   EXPECT_EQ(run.Picture.Height(), 725);
@@ -117,7 +121,8 @@ TEST(ScaledRun, PreviewPngDrawsTheWindowWithTheSheetAtTheScale) {
 
 TEST(ScaledRun, PreviewOfTheSierraTextIsTheProgramsWindow) {
   TScratch scratch;
-  const fs::path text = scratch.Dir / "my.txt", preview = scratch.Dir / "preview.png", demo = scratch.Dir / "demo.png";
+  const fs::path text = scratch.Dir / "my.txt", preview = scratch.Dir / "preview.png",
+                 demo = scratch.Dir / "demo.png";
   {
     TProcess dump;
     TProcessOptions options;
@@ -125,15 +130,19 @@ TEST(ScaledRun, PreviewOfTheSierraTextIsTheProgramsWindow) {
     ASSERT_TRUE(dump.Start(KIVRA_TOOL, {"dump", "@SIERRASTYLE"}, options));
     ASSERT_EQ(dump.WaitExit(60s), std::optional<int>(0));
   }
-  const TRun shown = RunHeadless(KIVRA_TOOL, {"preview", text.string(), "--scale", "1.25", "--png", preview.string()}, {}, preview);
+  const TRun shown = RunHeadless(
+      KIVRA_TOOL, {"preview", text.string(), "--scale", "1.25", "--png", preview.string()}, {},
+      preview);
   ASSERT_EQ(shown.ExitCode, std::optional<int>(0)) << shown.Output;
-  const TRun program = RunHeadless(KIVRA_DEMO, {}, {{"KIVRA_SCALE", "1.25"}, {"KIVRA_HEADLESS_PNG", demo.string()}}, demo);
+  const TRun program = RunHeadless(
+      KIVRA_DEMO, {}, {{"KIVRA_SCALE", "1.25"}, {"KIVRA_HEADLESS_PNG", demo.string()}}, demo);
   ASSERT_EQ(program.ExitCode, std::optional<int>(0)) << program.Output;
   ASSERT_EQ(shown.Picture.Width(), program.Picture.Width());
   ASSERT_EQ(shown.Picture.Height(), program.Picture.Height());
   int differing = 0;
   for (int y = 0; y < shown.Picture.Height(); ++y)
-    for (int x = 0; x < shown.Picture.Width(); ++x) differing += shown.Picture.Pixel(x, y) != program.Picture.Pixel(x, y);
+    for (int x = 0; x < shown.Picture.Width(); ++x)
+      differing += shown.Picture.Pixel(x, y) != program.Picture.Pixel(x, y);
   EXPECT_EQ(differing, 0);
 }
 
@@ -148,11 +157,17 @@ TEST(ScaledRun, PreviewRefusesWhatItCannotShowWithOneLine) {
     std::map<std::string, std::string> Env;
     std::string Output; // its start
   } cases[] = {
-      {{"preview", broken.string(), "--png", png.string()}, {}, "kivra: " + broken.string() + ":6: "},
-      {{"preview", missing.string(), "--png", png.string()}, {}, "kivra: " + missing.string() + ":1: "},
-      {{"preview", broken.string(), "--scale", "4.5", "--png", png.string()}, {},
+      {{"preview", broken.string(), "--png", png.string()},
+       {},
+       "kivra: " + broken.string() + ":6: "},
+      {{"preview", missing.string(), "--png", png.string()},
+       {},
+       "kivra: " + missing.string() + ":1: "},
+      {{"preview", broken.string(), "--scale", "4.5", "--png", png.string()},
+       {},
        "kivra: --scale must be a number from 1 to 4\n"},
-      {{"preview", broken.string(), "--png", png.string()}, {{"KIVRA_SCALE", "x"}},
+      {{"preview", broken.string(), "--png", png.string()},
+       {{"KIVRA_SCALE", "x"}},
        "kivra: KIVRA_SCALE must be a number from 1 to 4\n"},
       {{"preview", broken.string()}, {}, "kivra: preview needs a display, or --png OUT\n"},
   };

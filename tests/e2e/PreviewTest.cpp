@@ -40,7 +40,9 @@ void Save(const fs::path& file, const std::string& text) {
   fs::rename(temporary, file);
 }
 
-int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+  return int(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST(PreviewTest, AnEditOnDiskShowsWithinASecondAndABrokenOneKeepsTheLastGoodSheet) {
   if (!TXServer::Available() || !TXInput::Available())
@@ -55,10 +57,12 @@ TEST(PreviewTest, AnEditOnDiskShowsWithinASecondAndABrokenOneKeepsTheLastGoodShe
   options.Args = {"preview", sheet.string()};
   ASSERT_TRUE(demo.Start(KIVRA_TOOL, options)) << demo.Error();
   auto fillIs = [&](uint32_t rgb) { return Near(demo.ClientPixel(940, 455), rgb, 0); };
-  ASSERT_TRUE(WaitUntil([&] { return fillIs(0xEDEDED); }, 10s)) << std::hex << demo.ClientPixel(940, 455);
+  ASSERT_TRUE(WaitUntil([&] { return fillIs(0xEDEDED); }, 10s))
+      << std::hex << demo.ClientPixel(940, 455);
 
   Save(sheet, Sheet("xFF3050A0"));
-  EXPECT_TRUE(WaitUntil([&] { return fillIs(0x3050A0); }, 1s)) << std::hex << demo.ClientPixel(940, 455);
+  EXPECT_TRUE(WaitUntil([&] { return fillIs(0x3050A0); }, 1s))
+      << std::hex << demo.ClientPixel(940, 455);
 
   Save(sheet, Sheet("xFF802020", true));
   EXPECT_TRUE(WaitUntil([&] { return Lines(demo.Output()) == 1; }, 5s)) << demo.Output();
@@ -68,7 +72,8 @@ TEST(PreviewTest, AnEditOnDiskShowsWithinASecondAndABrokenOneKeepsTheLastGoodShe
   EXPECT_TRUE(fillIs(0x3050A0));
 
   Save(sheet, Sheet("xFF208020"));
-  EXPECT_TRUE(WaitUntil([&] { return fillIs(0x208020); }, 1s)) << std::hex << demo.ClientPixel(940, 455);
+  EXPECT_TRUE(WaitUntil([&] { return fillIs(0x208020); }, 1s))
+      << std::hex << demo.ClientPixel(940, 455);
   EXPECT_EQ(Lines(demo.Output()), 1) << demo.Output();
   fs::remove_all(dir);
 }
@@ -76,7 +81,8 @@ TEST(PreviewTest, AnEditOnDiskShowsWithinASecondAndABrokenOneKeepsTheLastGoodShe
 TEST(PreviewTest, AnEditOfTheSierraTitleShowsInTheTitleBar) {
   if (!TXServer::Available() || !TXInput::Available())
     GTEST_SKIP() << "Xvfb or xdotool is missing (tools/install-deps installs them)";
-  const fs::path dir = fs::temp_directory_path() / ("kivra-preview-title-" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("kivra-preview-title-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path sheet = dir / "my.txt";
   {

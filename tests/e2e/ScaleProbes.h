@@ -16,13 +16,15 @@
 namespace E2e {
 
 inline int Distance(uint32_t a, uint32_t b) {
-  return std::max({std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
+  return std::max(
+      {std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
 }
 
 // Every pixel of a row (client units X0 to X1 at Y, stepped by Step units, one device pixel or
 // less) within Tolerance of the first.
 template <class Pixel>
-void ExpectUniformRow(Pixel pixel, float x0, float x1, float y, float step, int tolerance, const char* what) {
+void ExpectUniformRow(Pixel pixel, float x0, float x1, float y, float step, int tolerance,
+                      const char* what) {
   const uint32_t first = pixel(x0, y);
   int worst = 0;
   float worstAt = x0;
@@ -35,14 +37,16 @@ void ExpectUniformRow(Pixel pixel, float x0, float x1, float y, float step, int 
 
 // Neighbouring pixels down a column within Tolerance of each other: a smooth gradient.
 template <class Pixel>
-void ExpectSmoothColumn(Pixel pixel, float x, float y0, float y1, float step, int tolerance, const char* what) {
+void ExpectSmoothColumn(Pixel pixel, float x, float y0, float y1, float step, int tolerance,
+                        const char* what) {
   int worst = 0;
   float worstAt = y0;
   for (float y = y0; y + step <= y1; y += step) {
     const int d = Distance(pixel(x, y), pixel(x, y + step));
     if (d > worst) worst = d, worstAt = y;
   }
-  EXPECT_LE(worst, tolerance) << what << ": a seam below y = " << worstAt << " units, column x = " << x;
+  EXPECT_LE(worst, tolerance) << what << ": a seam below y = " << worstAt
+                              << " units, column x = " << x;
 }
 
 // Button1 (16, 64, 89 x 32 units): its face is uniform along a row above the caption, from

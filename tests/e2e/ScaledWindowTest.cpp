@@ -36,12 +36,15 @@ TEST_P(ScaledWindowTest, OpensAtItsScaledSizeWithSeamFreeFacesAndRing) {
   ExpectSeamFreeButtonFace(pixel, scale);
 
   ASSERT_TRUE(demo.Click(380, 123));
-  EXPECT_TRUE(WaitUntil([&] { return IsBluish(pixel(380, 110)); }, 5s)) << "no focus ring above Edit1";
+  EXPECT_TRUE(WaitUntil([&] { return IsBluish(pixel(380, 110)); }, 5s))
+      << "no focus ring above Edit1";
   ExpectSeamFreeRing(pixel, scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ScaledWindowTest, ::testing::Values(1.25f, 1.5f, 1.75f, 2.0f),
-                         [](const auto& info) { return "dpi" + std::to_string(int(std::lround(96 * info.param))); });
+                         [](const auto& info) {
+                           return "dpi" + std::to_string(int(std::lround(96 * info.param)));
+                         });
 
 } // namespace
 } // namespace E2e

@@ -34,9 +34,11 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
   run.SetEnv = options.Env;
   run.SetEnv["DISPLAY"] = FServer.Name();
   // Nothing of the caller's may choose the scale or the backend for the program.
-  run.UnsetEnv = {"GDK_SCALE", "KIVRA_SCALE", "KIVRA_BACKEND", "KIVRA_HEADLESS_PNG", "WAYLAND_DISPLAY"};
+  run.UnsetEnv = {"GDK_SCALE", "KIVRA_SCALE", "KIVRA_BACKEND", "KIVRA_HEADLESS_PNG",
+                  "WAYLAND_DISPLAY"};
   const char* tmp = std::getenv("TMPDIR");
-  FLog = std::string(tmp && *tmp ? tmp : "/tmp") + "/kivra-e2e-" + std::to_string(getpid()) + ".log";
+  FLog =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/kivra-e2e-" + std::to_string(getpid()) + ".log";
   run.OutputFile = FLog;
   if (!FProgram.Start(program, options.Args, run)) {
     FError = "cannot start " + program;
@@ -52,7 +54,8 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
       },
       20s);
   if (!shown || !FServer.HasWindow(FCaption)) {
-    FError = "the window \"" + FCaption + "\" did not appear; the program said:\n" + FProgram.Output();
+    FError =
+        "the window \"" + FCaption + "\" did not appear; the program said:\n" + FProgram.Output();
     return false;
   }
   return true;
