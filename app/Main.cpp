@@ -4,6 +4,8 @@
 //
 // With KIVRA_HEADLESS_PNG set (./run sets it where there is no display) the window is drawn on
 // the offscreen backend, written to that file once it has been painted, and the program ends.
+// KIVRA_HEADLESS_FOCUS may name a control of the window that holds the keyboard focus in that
+// picture (the reference pictures of the tests show a focus ring this way).
 
 #include "app/ProgramUnits.h"
 #include "app/Unit1.h"
@@ -22,10 +24,22 @@
 
 namespace {
 
+// Gives the focus to the window's control named by KIVRA_HEADLESS_FOCUS, if any.
+void FocusNamedControl() {
+  const char* name = std::getenv("KIVRA_HEADLESS_FOCUS");
+  if (!name || !Unit1::Form3) return;
+  auto* control = Fmx::ObjectAs<Fmx::TControl>(Unit1::Form3->FindComponent(name));
+  if (control)
+    Unit1::Form3->SetFocused(control);
+  else
+    std::fprintf(stderr, "KivraDemo: no control %s to focus\n", name);
+}
+
 // After the first paint of the main window: its picture to File, then the end of the run.
 void SaveWindowAndTerminate(const std::string& file) {
   Native::TNativeWindow* window = Unit1::Form3 && Unit1::Form3->Handle() ? Unit1::Form3->Handle()->Wnd() : nullptr;
   if (window) {
+    FocusNamedControl();
     window->Display();
     if (cairo_surface_write_to_png(window->Surface(), file.c_str()) == CAIRO_STATUS_SUCCESS)
       std::printf("The window was drawn headless to %s\n", file.c_str());
