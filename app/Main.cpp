@@ -10,6 +10,7 @@
 #include "app/ProgramUnits.h"
 #include "app/Unit1.h"
 #include "platform/fmx/Application.h"
+#include "platform/fmx/Control.h"
 #include "platform/fmx/FmxUnits.h"
 #include "platform/fmx/PlatformNative.h"
 #include "platform/native/Backend.h"

@@ -67,7 +67,7 @@ struct TLeadingCase {
   float TextLeft; // units: where the style's text part starts
 };
 
-const TLeadingCase LeadingTexts[] = {
+const TLeadingCase LeadingCases[] = {
     {"checkboxstyle", "CheckBox1", 105, 19, 18 + 3},     // the 18-wide box column, margin 3
     {"radiobuttonstyle", "RadioButton1", 120, 17, 18 + 3},
     {"labelstyle", "Label1", 73, 17, 0},
@@ -78,7 +78,7 @@ class LeadingTexts : public testing::TestWithParam<float> {};
 
 TEST_P(LeadingTexts, StartWhereTheirTextPartStarts) {
   const float scale = GetParam();
-  for (const TLeadingCase& c : LeadingTexts) {
+  for (const TLeadingCase& c : LeadingCases) {
     SCOPED_TRACE(c.Style);
     const TBitmap picture = RenderStyle(
         c.Style, {"--sheet", "@SIERRASTYLE", "--scale", std::to_string(scale), "--size",
