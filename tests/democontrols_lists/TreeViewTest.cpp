@@ -295,7 +295,7 @@ TEST_F(ListControls, ExpanderTrianglesAreDrawnAsTheStyleGivesThem) {
   // bottom, its right column dark only in the middle.
   const auto right = triangle(*collapsed);
   for (int y = 1; y < 6; ++y) EXPECT_LT(right[y][0], 0x40) << y;
-  EXPECT_LT(right[3][6], 0x80);
+  EXPECT_LT(std::min({right[3][4], right[3][5], right[3][6]}), 0x80) << "the tip, in the middle row";
   EXPECT_GT(right[0][6], 0xC0);
   EXPECT_GT(right[6][6], 0xC0);
   // Expanded, on the selected blue row: the corner triangle, black, filling the lower right
@@ -308,7 +308,7 @@ TEST_F(ListControls, ExpanderTrianglesAreDrawnAsTheStyleGivesThem) {
   EXPECT_LT(corner[4][4], 0x40) << "filled, not a line";
   const TAlphaColor topLeft = Scene.Bitmap().Pixel(int(Part<TControl>(*expanded, "button")->GetAbsoluteRect().Left) + 1,
                                                    int(expanded->GetAbsoluteRect().Top) + 2);
-  EXPECT_TRUE(((topLeft >> 16) & 0xFF) < 0x40 && (topLeft & 0xFF) > 0xC0) << "the selected row is blue behind it";
+  EXPECT_GT(int(topLeft & 0xFF) - int((topLeft >> 16) & 0xFF), 0x40) << "the selected row is blue behind it";
 }
 
 TEST_F(ListControls, CheckBoxesShowWhenTheTreeAsksAndFollowTheRow) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Fmx::Looks {
@@ -17,7 +18,9 @@ struct TCaptionCase {
   int Width, Height;
   const char* State; // "" for the normal face
   TInk (*Ink)();
-  float Shift; // units the caption's area lies right of the button's centre (a chevron before it)
+  // Units by which the centre of the style's text part lies right of the button's centre: a
+  // chevron before it, or margins that differ on the two sides.
+  float Shift;
 };
 
 // The demo's buttons, each as the demo sizes it.
@@ -26,9 +29,10 @@ const TCaptionCase Buttons[] = {
     {"segmentedbuttonleft", "Segment1", 105, 42, "", DarkInk, 0},
     {"segmentedbuttonmiddle", "Segment2", 105, 42, "pressed", WhiteInk, 0},
     {"segmentedbuttonright", "Segment3", 105, 42, "", DarkInk, 0},
-    {"toolbuttonleft", "Text", 57, 30, "", DarkInk, 0},
-    {"toolbuttonmiddle", "Text", 57, 30, "pressed", WhiteInk, 0},
-    {"toolbuttonright", "Text", 57, 30, "", DarkInk, 0},
+    // The joined pieces' text part has margins 2 left and 4 right: its centre lies 1 unit left.
+    {"toolbuttonleft", "Text", 57, 30, "", DarkInk, -1},
+    {"toolbuttonmiddle", "Text", 57, 30, "pressed", WhiteInk, -1},
+    {"toolbuttonright", "Text", 57, 30, "", DarkInk, -1},
     {"donetoolbutton", "Done", 65, 30, "", DarkInk, 0},
     {"deletetoolbutton", "Delete", 65, 30, "", RedInk, 0},
     {"listitembutton", "Button", 80, 28, "", DarkInk, 0},
@@ -49,7 +53,7 @@ TEST_P(ButtonCaptions, AreCentredOnTheirButtons) {
     const TBitmap picture = RenderStyle(c.Style, args);
     ASSERT_EQ(picture.Width(), int(std::ceil(c.Width * scale)));
     const int h = picture.Height();
-    const int from = int(c.Shift * 2 * scale); // clear of the chevron
+    const int from = int(std::max(0.0f, c.Shift) * 2 * scale); // clear of the chevron
     const auto [first, last] = InkColumns(picture, from, h / 5, picture.Width(), h - h / 5, c.Ink());
     ASSERT_GE(first, 0) << "no caption";
     const float centre = (first + last + 1) / 2.0f;
@@ -111,16 +115,16 @@ TEST(DemoCaptions, ButtonCaptionsAreCentredAndTextsLead) {
       {"Segment3", 489, 56, 105, 42, DarkInk, 0},
       {"Done", 82, 5, 65, 30, DarkInk, 0},
       {"Delete", 157, 5, 65, 30, RedInk, 0},
-      {"Text left", 257, 5, 57, 30, DarkInk, 0},
-      {"Text middle", 314, 5, 57, 30, WhiteInk, 0},
-      {"Text right", 371, 5, 57, 30, DarkInk, 0},
+      {"Text left", 257, 5, 57, 30, DarkInk, -1},
+      {"Text middle", 314, 5, 57, 30, WhiteInk, -1},
+      {"Text right", 371, 5, 57, 30, DarkInk, -1},
       {"CornerButton1", 784, 352, 129, 41, DarkInk, 0},
       {"Back", 7, 5, 65, 30, DarkInk, 8},
   };
   for (const TDemoButton& b : buttons) {
     SCOPED_TRACE(b.Name);
     const int top = Title + b.Top, bottom = top + b.Height;
-    const auto [first, last] = InkColumns(demo, b.Left + int(2 * b.Shift), top + b.Height / 5,
+    const auto [first, last] = InkColumns(demo, b.Left + int(2 * std::max(0.0f, b.Shift)), top + b.Height / 5,
                                           b.Left + b.Width, bottom - b.Height / 5, b.Ink());
     ASSERT_GE(first, 0) << "no caption";
     EXPECT_NEAR((first + last + 1) / 2.0f, b.Left + b.Width / 2.0f + b.Shift, 1.0f) << first << ".." << last;
