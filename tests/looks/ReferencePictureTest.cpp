@@ -27,8 +27,11 @@ struct TReference {
   std::vector<std::string> Environment;
 };
 
+// At 1x; the headless run has no 2x picture of its own yet.
 const TReference References[] = {
     {"demo-1x-edit1-focused", {"KIVRA_HEADLESS_FOCUS=Edit1"}},
+    {"demo-1x-combo-list-open", {"KIVRA_HEADLESS_OPEN=ComboEdit1"}},
+    {"demo-1x-popup-menu-open", {"KIVRA_HEADLESS_OPEN=PopupBox1"}},
 };
 
 fs::path ReferenceFile(const char* name) { return fs::path(KIVRA_LOOKS_DIR) / "reference" / (std::string(name) + ".png"); }
