@@ -47,17 +47,22 @@ TEST_P(ButtonCaptions, AreCentredOnTheirButtons) {
   const float scale = GetParam();
   for (const TCaptionCase& c : Buttons) {
     SCOPED_TRACE(c.Style);
-    std::vector<std::string> args{"--sheet", "@SIERRASTYLE", "--scale", std::to_string(scale), "--size",
-                                  std::to_string(c.Width) + "x" + std::to_string(c.Height), "--text", c.Text};
+    std::vector<std::string> args{
+        "--sheet", "@SIERRASTYLE",
+        "--scale", std::to_string(scale),
+        "--size",  std::to_string(c.Width) + "x" + std::to_string(c.Height),
+        "--text",  c.Text};
     if (*c.State) args.insert(args.end(), {"--state", c.State});
     const TBitmap picture = RenderStyle(c.Style, args);
     ASSERT_EQ(picture.Width(), int(std::ceil(c.Width * scale)));
     const int h = picture.Height();
     const int from = int(std::max(0.0f, c.Shift) * 2 * scale); // clear of the chevron
-    const auto [first, last] = InkColumns(picture, from, h / 5, picture.Width(), h - h / 5, c.Ink());
+    const auto [first, last] =
+        InkColumns(picture, from, h / 5, picture.Width(), h - h / 5, c.Ink());
     ASSERT_GE(first, 0) << "no caption";
     const float centre = (first + last + 1) / 2.0f;
-    EXPECT_NEAR(centre, (c.Width / 2.0f + c.Shift) * scale, 1.0f) << "ink " << first << ".." << last;
+    EXPECT_NEAR(centre, (c.Width / 2.0f + c.Shift) * scale, 1.0f)
+        << "ink " << first << ".." << last;
   }
 }
 
@@ -72,7 +77,7 @@ struct TLeadingCase {
 };
 
 const TLeadingCase LeadingCases[] = {
-    {"checkboxstyle", "CheckBox1", 105, 19, 18 + 3},     // the 18-wide box column, margin 3
+    {"checkboxstyle", "CheckBox1", 105, 19, 18 + 3}, // the 18-wide box column, margin 3
     {"radiobuttonstyle", "RadioButton1", 120, 17, 18 + 3},
     {"labelstyle", "Label1", 73, 17, 0},
     {"popupboxstyle", "PopupBox1", 185, 25, 4},
@@ -88,7 +93,8 @@ TEST_P(LeadingTexts, StartWhereTheirTextPartStarts) {
         c.Style, {"--sheet", "@SIERRASTYLE", "--scale", std::to_string(scale), "--size",
                   std::to_string(c.Width) + "x" + std::to_string(c.Height), "--text", c.Text});
     const int left = int(c.TextLeft * scale);
-    const auto [first, last] = InkColumns(picture, left, 0, picture.Width(), picture.Height(), DarkInk());
+    const auto [first, last] =
+        InkColumns(picture, left, 0, picture.Width(), picture.Height(), DarkInk());
     ASSERT_GE(first, 0) << "no text";
     // The first letter's own side bearing is all that lies between the part's edge and the ink.
     EXPECT_LE(first - left, 2 * scale) << "ink " << first << ".." << last;
@@ -109,25 +115,22 @@ TEST(DemoCaptions, ButtonCaptionsAreCentredAndTextsLead) {
     TInk (*Ink)();
     float Shift;
   } const buttons[] = {
-      {"Button1", 16, 64, 89, 32, DarkInk, 0},
-      {"Segment1", 279, 56, 105, 42, DarkInk, 0},
-      {"Segment2", 384, 56, 105, 42, WhiteInk, 0},
-      {"Segment3", 489, 56, 105, 42, DarkInk, 0},
-      {"Done", 82, 5, 65, 30, DarkInk, 0},
-      {"Delete", 157, 5, 65, 30, RedInk, 0},
-      {"Text left", 257, 5, 57, 30, DarkInk, -1},
-      {"Text middle", 314, 5, 57, 30, WhiteInk, -1},
-      {"Text right", 371, 5, 57, 30, DarkInk, -1},
-      {"CornerButton1", 784, 352, 129, 41, DarkInk, 0},
+      {"Button1", 16, 64, 89, 32, DarkInk, 0},     {"Segment1", 279, 56, 105, 42, DarkInk, 0},
+      {"Segment2", 384, 56, 105, 42, WhiteInk, 0}, {"Segment3", 489, 56, 105, 42, DarkInk, 0},
+      {"Done", 82, 5, 65, 30, DarkInk, 0},         {"Delete", 157, 5, 65, 30, RedInk, 0},
+      {"Text left", 257, 5, 57, 30, DarkInk, -1},  {"Text middle", 314, 5, 57, 30, WhiteInk, -1},
+      {"Text right", 371, 5, 57, 30, DarkInk, -1}, {"CornerButton1", 784, 352, 129, 41, DarkInk, 0},
       {"Back", 7, 5, 65, 30, DarkInk, 8},
   };
   for (const TDemoButton& b : buttons) {
     SCOPED_TRACE(b.Name);
     const int top = Title + b.Top, bottom = top + b.Height;
-    const auto [first, last] = InkColumns(demo, b.Left + int(2 * std::max(0.0f, b.Shift)), top + b.Height / 5,
-                                          b.Left + b.Width, bottom - b.Height / 5, b.Ink());
+    const auto [first, last] =
+        InkColumns(demo, b.Left + int(2 * std::max(0.0f, b.Shift)), top + b.Height / 5,
+                   b.Left + b.Width, bottom - b.Height / 5, b.Ink());
     ASSERT_GE(first, 0) << "no caption";
-    EXPECT_NEAR((first + last + 1) / 2.0f, b.Left + b.Width / 2.0f + b.Shift, 1.0f) << first << ".." << last;
+    EXPECT_NEAR((first + last + 1) / 2.0f, b.Left + b.Width / 2.0f + b.Shift, 1.0f)
+        << first << ".." << last;
   }
   struct TDemoText {
     const char* Name;
@@ -142,7 +145,8 @@ TEST(DemoCaptions, ButtonCaptionsAreCentredAndTextsLead) {
   for (const TDemoText& t : texts) {
     SCOPED_TRACE(t.Name);
     const int left = t.Left + t.TextLeft, top = Title + t.Top;
-    const auto [first, last] = InkColumns(demo, left, top, t.Left + t.Width, top + t.Height, DarkInk());
+    const auto [first, last] =
+        InkColumns(demo, left, top, t.Left + t.Width, top + t.Height, DarkInk());
     ASSERT_GE(first, 0) << "no text";
     EXPECT_LE(first - left, 2) << first << ".." << last;
   }

@@ -27,6 +27,7 @@ TInk RedInk();   // red text
 
 // The first and last column of Area (pixels, right and bottom exclusive) holding a pixel of
 // Ink; {-1, -1} when there is none.
-std::pair<int, int> InkColumns(const TBitmap& picture, int left, int top, int right, int bottom, const TInk& ink);
+std::pair<int, int> InkColumns(const TBitmap& picture, int left, int top, int right, int bottom,
+                               const TInk& ink);
 
 } // namespace Fmx::Looks

@@ -3,7 +3,8 @@
 // per-channel tolerance that absorbs anti-aliasing noise and nothing else.
 //
 // The references are remade only on purpose, with the reason in the commit:
-//   KIVRA_UPDATE_REFERENCES=1 build/tests/looks/kivra_looks_tests --gtest_filter='ReferencePictures*'
+//   KIVRA_UPDATE_REFERENCES=1 build/tests/looks/kivra_looks_tests
+//   --gtest_filter='ReferencePictures*'
 
 #include "tests/looks/Pictures.h"
 
@@ -34,15 +35,20 @@ const TReference References[] = {
     {"demo-1x-popup-menu-open", {"KIVRA_HEADLESS_OPEN=PopupBox1"}},
 };
 
-fs::path ReferenceFile(const char* name) { return fs::path(KIVRA_LOOKS_DIR) / "reference" / (std::string(name) + ".png"); }
+fs::path ReferenceFile(const char* name) {
+  return fs::path(KIVRA_LOOKS_DIR) / "reference" / (std::string(name) + ".png");
+}
 
 TBitmap ReadPng(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   return bytes.empty() ? TBitmap() : TBitmap::FromPng(bytes);
 }
 
-int Channel(TAlphaColor c, int shift) { return int((c >> shift) & 0xFF); }
+int Channel(TAlphaColor c, int shift) {
+  return int((c >> shift) & 0xFF);
+}
 
 TEST(ReferencePictures, TheDemoWindowLooksAsItsReferences) {
   const bool update = std::getenv("KIVRA_UPDATE_REFERENCES") != nullptr;
@@ -63,11 +69,13 @@ TEST(ReferencePictures, TheDemoWindowLooksAsItsReferences) {
       for (int x = 0; x < picture.Width(); ++x) {
         const TAlphaColor a = picture.Pixel(x, y), b = reference.Pixel(x, y);
         int d = 0;
-        for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
+        for (int shift : {0, 8, 16, 24})
+          d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
         worst = std::max(worst, d);
         if (d > Tolerance && differing++ == 0) firstX = x, firstY = y;
       }
-    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY << ", largest channel difference " << worst;
+    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY
+                            << ", largest channel difference " << worst;
   }
   if (update) GTEST_SKIP() << "references written";
 }

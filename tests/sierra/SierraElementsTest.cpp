@@ -28,8 +28,9 @@ const Fmx::TRecordProperty* Property(const TRecordObject& element, std::string_v
 }
 
 bool IsFocusAware(const std::string& cls) {
-  return cls == "TStyleObjectKivra" || cls == "TActiveStyleObjectKivra" || cls == "TCheckStyleObjectKivra" ||
-         cls == "TButtonStyleObjectKivra" || cls == "TMacToolbarObject";
+  return cls == "TStyleObjectKivra" || cls == "TActiveStyleObjectKivra" ||
+         cls == "TCheckStyleObjectKivra" || cls == "TButtonStyleObjectKivra" ||
+         cls == "TMacToolbarObject";
 }
 
 // One use of a focus-aware element: its style, class and ring geometry, and Margins.Bottom -1
@@ -58,7 +59,8 @@ TEST(SierraRings, TheFocusAwareElementsAreExactlyTheListedUses) {
   // Every focus-aware element of the sheet, by its top-level style.
   std::multimap<std::string, std::pair<std::string, const TRecordObject*>> found;
   ForEachElement([&](const std::string& path, const TRecordObject& element) {
-    if (IsFocusAware(element.ClassName)) found.emplace(path.substr(0, path.find('/')), std::pair(path, &element));
+    if (IsFocusAware(element.ClassName))
+      found.emplace(path.substr(0, path.find('/')), std::pair(path, &element));
   });
 
   for (const TRing& ring : Rings) {
@@ -73,7 +75,8 @@ TEST(SierraRings, TheFocusAwareElementsAreExactlyTheListedUses) {
     EXPECT_EQ(Number(*element, "Margins.Bottom"), ring.MarginBottom) << path;
     found.erase(ring.Style);
   }
-  for (const auto& [style, use] : found) ADD_FAILURE() << "a focus-aware element the list does not name: " << use.first;
+  for (const auto& [style, use] : found)
+    ADD_FAILURE() << "a focus-aware element the list does not name: " << use.first;
 }
 
 TEST(SierraTabs, TheBottomTabFaceIsACopyOfTheTopOneTurnedOver) {
