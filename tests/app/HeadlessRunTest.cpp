@@ -71,7 +71,7 @@ TEST(DemoRun, TheTitleBarIsPaintedFromTheStyle) {
     int X, Y;
     TAlphaColor Expected;
   } probes[] = {
-      {100, 0, 0xFFF9F9F9}, {900, 0, 0xFFF9F9F9}, {100, 2, 0xFFEBEAEB}, {470, 8, 0xFFE9E8E9},
+      {100, 0, 0xFFF9F9F9}, {900, 0, 0xFFF9F9F9}, {100, 2, 0xFFEBEAEB}, {200, 8, 0xFFE9E8E9},
       {100, 12, 0xFFE6E5E6}, {900, 16, 0xFFE4E3E4}, {100, 21, 0xFFE3E2E3}, {900, 22, 0xFFE2E1E2},
   };
   for (const TProbe& p : probes)

@@ -222,6 +222,20 @@ TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
   EXPECT_EQ(r.Out, "objects: 2\nskipped-properties: 0\nskipped-objects: 0\nbroken-off: no\n");
 }
 
+// The tool carries the demo window's definition beside the style sheet and knows its classes:
+// the window reads strictly, every one of its 63 objects.
+TEST_F(Tool, TheDemoWindowsDefinitionIsEmbeddedAndReadsStrictly) {
+  TRun stats = Run({"stats", "@TFORM3"});
+  EXPECT_EQ(stats.Code, 0) << stats.Err;
+  for (const char* line : {"\ncontainer: no\nobjects: 63\ndepth: 3\n", "\nclass TForm3: 1\n"})
+    EXPECT_NE(stats.Out.find(line), std::string::npos) << line << " in\n" << stats.Out;
+  for (const char* args : {"--strict", ""}) {
+    TRun check = Run(*args ? std::vector<std::string>{"check", "@tform3", args} : std::vector<std::string>{"check", "@TFORM3"});
+    EXPECT_EQ(check.Code, 0) << check.Err;
+    EXPECT_EQ(check.Out, "objects: 63\nskipped-properties: 0\nskipped-objects: 0\nbroken-off: no\n") << args;
+  }
+}
+
 // A lenient read that breaks off prints what it read before the break, says where it stopped
 // and fails; cut inside the last child, the first three objects have been read.
 TEST_F(Tool, CheckReportsALenientReadThatBrokeOff) {
