@@ -1,6 +1,7 @@
 // The program: the unit table runs, then the three calls of the main block, then the halt
-// routine. Nothing is caught here: a failure of the start-up ends the program with the
-// framework's message.
+// routine. A failure of the start-up or of the main block (a damaged window definition, say)
+// is printed as "KivraDemo: MESSAGE" with the framework's message; the halt routine still runs
+// and the program ends with exit code 1.
 //
 // With KIVRA_HEADLESS_PNG set (./run sets it where there is no display) the window is drawn on
 // the offscreen backend, written to that file once it has been painted, and the program ends.
@@ -22,12 +23,13 @@
 #include "platform/native/Backend.h"
 #include "platform/native/DisplayScale.h"
 #include "platform/native/NativeWindow.h"
-#include "platform/rtl/ExitProcs.h"
+#include "platform/rtl/RunProgram.h"
 
 #include <cairo.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -85,15 +87,13 @@ int main() {
   if (headless) setenv("KIVRA_BACKEND", "offscreen", 1);
 
   Fmx::TUnitTable units(KivraDemo::ProgramUnits());
-  Fmx::SetRunningUnitTable(&units);
-  units.Initialize();
-
-  Fmx::Application->Initialize();
-  Fmx::Application->CreateForm(Unit1::Form3);
-  if (headless) {
-    std::string file = headless;
-    Fmx::PlatformNative()->Backend().Post([file] { SaveWindowAndTerminate(file); });
-  }
-  Fmx::Application->Run();
-  return Fmx::Halt(0);
+  return Fmx::RunProgram(units, "KivraDemo", [headless] {
+    Fmx::Application->Initialize();
+    Fmx::Application->CreateForm(Unit1::Form3);
+    if (headless) {
+      std::string file = headless;
+      Fmx::PlatformNative()->Backend().Post([file] { SaveWindowAndTerminate(file); });
+    }
+    Fmx::Application->Run();
+  }, std::cerr);
 }

@@ -17,6 +17,8 @@
 #include "styles/CustomStyleObject.h"
 #include "styles/Image.h"
 
+#include <cairo.h>
+
 #include <exception>
 
 namespace Kivra::Mac {
@@ -143,44 +145,74 @@ bool HasToolbar(TCommonCustomForm* AForm) {
 
 // --- frameDrawRect ----------------------------------------------------------------------------
 
-void frameDrawRect(TId self, TSel cmd, NSRect rect) {
-  (void)cmd;
-  bool forward = true;
+namespace {
+
+// The custom part of a frame paint: the title strip of the form that owns the view's window,
+// when it has a toolbar at its top-left corner and the style a title element. Answers whether
+// the paint still goes to the old implementation. Throws whatever the drawing throws.
+bool PaintCustomTitle(TId self) {
   auto* view = dynamic_cast<Native::TNativeView*>(self);
   Native::TNativeWindow* window = view ? view->Window() : nullptr;
   TCommonCustomForm* form = window ? TWindowHandle::FindForm(window) : nullptr;
+  if (!form || !PlatformMac || !HasToolbar(form)) return true;
+  if (!PlatformMac->Title()) PlatformMac->SetTitle(FindTitle(form));
+  TCustomStyleObject* title = PlatformMac->Title();
+  if (!title) return true;
 
-  if (form && PlatformMac && HasToolbar(form)) {
-    if (!PlatformMac->Title()) PlatformMac->SetTitle(FindTitle(form));
-    if (TCustomStyleObject* title = PlatformMac->Title()) {
-      const float frameWidth = window->Frame().Size.Width;
-      const float frameHeight = window->Frame().Size.Height;
-      const NSRect frame = Native::MakeRect(0, 0, frameWidth, frameHeight);
-      Native::TGraphicsContext* context = Native::TGraphicsContext::CurrentContext();
-      cairo_t* port = context ? context->GraphicsPort() : nullptr;
-      Native::CGContextTranslateCTM(port, 0.0, frameHeight);
-      std::unique_ptr<TWindowCanvas> canvas = TCanvasManager::CreateFromWindow(
-          form->Handle(), static_cast<int>(frameWidth), static_cast<int>(frameHeight),
-          TCanvasQuality::SystemDefault);
-      if (canvas->BeginScene(nullptr, port)) {
-        TSceneScope scene(*canvas);
-        canvas->Clear(0);
-        Native::TBezierPath::BezierPathWithRoundedRect(frame, ClipCornerRadius, ClipCornerRadius)
-            ->AddClip();
-        forward = false; // whatever the drawing below achieves
+  const float frameWidth = window->Frame().Size.Width;
+  const float frameHeight = window->Frame().Size.Height;
+  const NSRect frame = Native::MakeRect(0, 0, frameWidth, frameHeight);
+  Native::TGraphicsContext* context = Native::TGraphicsContext::CurrentContext();
+  cairo_t* port = context ? context->GraphicsPort() : nullptr;
+  Native::CGContextTranslateCTM(port, 0.0, frameHeight);
+  std::unique_ptr<TWindowCanvas> canvas = TCanvasManager::CreateFromWindow(
+      form->Handle(), static_cast<int>(frameWidth), static_cast<int>(frameHeight),
+      TCanvasQuality::SystemDefault);
+  if (!canvas->BeginScene(nullptr, port)) return true;
 
-        // HasToolbar answered true: the form is a TCustomForm.
-        TStyleSourceScope source(*title, ImageSheetFor(*title, *static_cast<TCustomForm*>(form)));
-        const TRectF strip(0, 0, canvas->Width(), TitleStripHeight);
-        title->DrawToCanvas(*canvas->Canvas(), strip, title->TintColor(), 1.0f);
-        if (title->ChildrenCount() > 0)
-          if (auto* caption = ObjectAs<TActiveStyleTextObject>(title->Children(0))) {
-            caption->SetActive(form->Active());
-            caption->SetText(form->Caption());
-            caption->DrawToCanvas(*canvas->Canvas(), strip, 1.0f);
-          }
-      }
+  TSceneScope scene(*canvas);
+  canvas->Clear(0);
+  Native::TBezierPath::BezierPathWithRoundedRect(frame, ClipCornerRadius, ClipCornerRadius)->AddClip();
+  // From here on the paint is the painter's, whatever the drawing below achieves.
+
+  // HasToolbar answered true: the form is a TCustomForm.
+  TStyleSourceScope source(*title, ImageSheetFor(*title, *static_cast<TCustomForm*>(form)));
+  const TRectF strip(0, 0, canvas->Width(), TitleStripHeight);
+  title->DrawToCanvas(*canvas->Canvas(), strip, title->TintColor(), 1.0f);
+  if (title->ChildrenCount() > 0)
+    if (auto* caption = ObjectAs<TActiveStyleTextObject>(title->Children(0))) {
+      caption->SetActive(form->Active());
+      caption->SetText(form->Caption());
+      caption->DrawToCanvas(*canvas->Canvas(), strip, 1.0f);
     }
+  return false;
+}
+
+} // namespace
+
+void frameDrawRect(TId self, TSel cmd, NSRect rect) {
+  (void)cmd;
+  // A drawing callback of the system reports nothing. When the custom drawing fails anywhere,
+  // the old implementation draws the frame instead, from the graphics state the paint began
+  // with (no translation, no rounded clip); nothing of the failure is kept, so the next paint
+  // tries again.
+  Native::TGraphicsContext* context = Native::TGraphicsContext::CurrentContext();
+  cairo_t* port = context ? context->GraphicsPort() : nullptr;
+  if (port) cairo_save(port);
+  bool forward = true; // stays true when the custom drawing fails
+  bool failed = false;
+  try {
+    forward = PaintCustomTitle(self);
+  } catch (...) {
+    failed = true;
+  }
+  if (port) {
+    cairo_matrix_t painted;
+    cairo_get_matrix(port, &painted);
+    cairo_restore(port);
+    // Without a failure the old implementation gets the port as the painter left it: after a
+    // refused BeginScene, with the translation already applied.
+    if (!failed) cairo_set_matrix(port, &painted);
   }
 
   if (forward)

@@ -39,7 +39,14 @@ public:
     FClaimed = true;
     if (FCursor.PeekByte() != uint8_t(TValueType::vaBinary)) InvalidValue();
     FCursor.ReadByte();
-    read(FCursor.ReadLongBytes());
+    std::span<const uint8_t> payload = FCursor.ReadLongBytes();
+    // The payload is all there: a decoder that finds it malformed fails this property only,
+    // not the stream around it.
+    try {
+      read(payload);
+    } catch (const EReadError& e) {
+      throw EPropertyError(e.Message());
+    }
   }
 
 private:
@@ -86,9 +93,9 @@ std::unique_ptr<TComponent> TObjectReader::ReadComponent(TComponent* owner) {
   try {
     ReadSignature(FCursor);
     header = ReadHeader();
-  } catch (const EReadError&) {
+  } catch (const EReadError& e) {
     if (FMode == TReadMode::Strict) throw;
-    FStats.BrokenOff = true;
+    NoteBreak(e);
     return nullptr;
   }
   TClassRef cls = GetClass(header.ClassName);
@@ -107,12 +114,18 @@ std::unique_ptr<TComponent> TObjectReader::ReadComponent(TComponent* owner) {
   ++FStats.ObjectsRead;
   try {
     ReadBody(*root, 0);
-  } catch (const EReadError&) {
+  } catch (const EReadError& e) {
     if (FMode == TReadMode::Strict) throw;
-    FStats.BrokenOff = true; // keep what was read before the break
+    NoteBreak(e); // and keep what was read before the break
   }
   Finish();
   return root;
+}
+
+void TObjectReader::NoteBreak(const EReadError& error) {
+  FStats.BrokenOff = true;
+  FStats.BrokenAt = FCursor.Position();
+  FStats.BreakMessage = error.Message();
 }
 
 void TObjectReader::Finish() {

@@ -5,8 +5,9 @@
 // "Invalid stream format", "Stream read error", "Class %s not found", and property errors as
 // "Error reading %s%s%s: %s". Lenient mode (style sheets) skips a property whose name or value
 // fails, consuming its value, and skips an object whose class cannot be resolved together with
-// its subtree; it counts what it skipped and goes on. A stream whose bytes run out or hold an
-// unknown tag cannot be read further in either mode.
+// its subtree; it counts what it skipped and goes on. A binary payload that is all there but
+// that its property cannot decode is an error of that property. A stream whose bytes run out or
+// hold an unknown tag cannot be read further in either mode.
 //
 // Limits are fixed up front: objects and values nest at most MaxDepth levels; every length is
 // checked against the bytes left before anything is allocated.
@@ -32,6 +33,8 @@ struct TReadStats {
   int SkippedProperties = 0; // lenient mode: properties passed over
   int SkippedObjects = 0;    // lenient mode: objects passed over, each of a subtree counted
   bool BrokenOff = false;    // lenient mode: the stream ended or broke before the root's end
+  std::size_t BrokenAt = 0;  // when broken off: the offset of the byte the reader could not take
+  std::string BreakMessage;  // when broken off: the reader's message, "Stream read error" or so
 };
 
 // The filer flags of an object record's optional prefix.
@@ -88,6 +91,7 @@ private:
   std::string ReadStringValue(uint8_t tag);
   uint8_t PeekTag();
   void Finish();
+  void NoteBreak(const EReadError& error);
 
   // TValueReader, for properties that read themselves.
   TValueType NextValue() override;

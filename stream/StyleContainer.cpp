@@ -19,7 +19,8 @@ std::span<const uint8_t> SkipSignatures(std::span<const uint8_t> data) {
   return data;
 }
 
-// Walks object records in stream order, looking for the description's PlatformTarget.
+// Walks object records depth first, in stream order, looking for the description's
+// PlatformTarget; it stops at the first description.
 class TPlatformScan {
 public:
   explicit TPlatformScan(std::span<const uint8_t> data) : FCursor(data) {}
@@ -51,6 +52,7 @@ private:
     FCursor.ReadByte();
     if (isDescription) FFound = true; // the first description decides, with or without a target
     while (!FFound && FCursor.PeekByte() != 0) ScanObject(depth + 1);
+    if (!FFound) FCursor.ReadByte(); // the end of the children: the next sibling comes after it
   }
 
   std::string ReadStringOrSkip(int depth) {
@@ -99,6 +101,7 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
   std::string target = FindStylePlatformTarget(data);
   if (!target.empty() && UpperCase(target).find("[MACOS]") == std::string::npos)
     throw EFilerError(std::string(Msg::CannotLoadStyle));
+  const std::size_t resourceSize = data.size();
   // Each container signature leads to the same procedure again; a loop, not a recursion.
   while (!StartsWith(data, "TPF0")) {
     if (!StartsWith(data, StyleContainerSignature)) return nullptr;
@@ -112,7 +115,10 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
   } catch (const EReadError&) {
     // Not even the root record could be read: no sheet.
   }
-  if (stats) *stats = reader.Stats();
+  if (stats) {
+    *stats = reader.Stats();
+    if (stats->BrokenOff) stats->BrokenAt += resourceSize - data.size(); // past the signatures
+  }
   return root;
 }
 

@@ -20,7 +20,8 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data);
 // Loads a style container or a bare object stream. An empty resource, or a sheet whose
 // description targets another platform than [MACOS], fails with "Cannot load style from
 // resource"; a start it does not recognise gives null. A stream that breaks off part way keeps
-// what was read before the break. Stats, when given, receives the reader's counts.
+// what was read before the break. Stats, when given, receives the reader's counts, with the
+// offset of a break counted from the start of Data (the signatures included).
 std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats = nullptr);
 
 // Wraps an object stream as a style container.

@@ -14,8 +14,9 @@ bool IsIntegerTag(uint8_t t) { return t >= uint8_t(TValueType::vaInt8) && t <= u
 
 void SkipStoredValue(TByteCursor& cursor, int depth, int maxDepth) {
   if (depth > maxDepth) InvalidFormat();
-  uint8_t tag = cursor.ReadByte();
-  if (tag > MaxValueType) InvalidFormat();
+  uint8_t tag = cursor.PeekByte();
+  if (tag > MaxValueType) InvalidFormat(); // the cursor stays on the tag it cannot read
+  cursor.ReadByte();
   switch (TValueType(tag)) {
   case TValueType::vaNull:
   case TValueType::vaFalse:

@@ -2,11 +2,15 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/IdentTables.h"
 #include "styles/Effect.h"
 
 namespace Fmx {
 
-FMX_IMPLEMENT_CLASS(TShape, .Object("Fill", &TShape::Fill).Object("Stroke", &TShape::Stroke))
+FMX_IMPLEMENT_CLASS(TShape,
+  .Property("Cursor", TypeInfoCursor(), &TShape::Cursor, &TShape::SetCursor, 0)
+  .Object("Fill", &TShape::Fill)
+  .Object("Stroke", &TShape::Stroke))
 
 TShape::TShape(TComponent* owner)
     : TControl(owner), FFill(std::make_unique<TBrush>(TBrushKind::Solid, TAlphaColors::White)),

@@ -96,6 +96,10 @@ public:
   void SetTabStop(bool v) { FTabStop = v; }
   bool DisableFocusEffect() const { return FDisableFocusEffect; }
   void SetDisableFocusEffect(bool v) { FDisableFocusEffect = v; }
+  // The pointer's shape over the control, a value of the cursor table (crDefault 0, crArrow -2,
+  // ...). Published by the controls and the shapes, stored by its name in the table.
+  int32_t Cursor() const { return FCursor; }
+  void SetCursor(int32_t v) { FCursor = v; }
   // Whether Tab can land here: CanFocus, TabStop, visible and enabled up to the root.
   bool IsTabStop() const;
   // Visible up to the root.
@@ -221,6 +225,7 @@ private:
   int FTabOrder = -1;
   bool FTabStop = true;
   bool FDisableFocusEffect = false;
+  int32_t FCursor = 0; // crDefault
   bool FIsMouseOver = false;
   bool FIsPressed = false;
   bool FIsFocused = false;

@@ -7,12 +7,14 @@
 #include "platform/fmx/StylePartIndex.h"
 #include "platform/fmx/StyleResourcePool.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/IdentTables.h"
 #include "platform/rtl/PropertyPath.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace Fmx {
 
 FMX_IMPLEMENT_CLASS(TStyledControl,
+  .Property("Cursor", TypeInfoCursor(), &TStyledControl::Cursor, &TStyledControl::SetCursor, 0)
   .Property("StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup, std::string()))
 
 TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}

@@ -1,10 +1,12 @@
 // KivraDemo run headless: it starts, builds the window from its stored definition, draws it with
-// the Sierra sheet, writes the picture and ends with exit code 0.
+// the Sierra sheet and the pack's title bar, writes the picture and ends with exit code 0; built
+// with a damaged definition, it reports the failure and ends with exit code 1.
 
 #include "platform/graphics/Bitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,47 @@ TEST(DemoRun, DrawsTheWindowAndEndsCleanly) {
   for (int y = 4; y < 19; ++y)
     for (int x = 380; x < 570; ++x) dark += Red(demo.Picture.Pixel(x, y)) < 0x90;
   EXPECT_GT(dark, 40) << "the caption's pixels";
+}
+
+// The title bar is the pack's, painted from "titlestyle": the Sierra band's own colours (a
+// faint violet cast, green one below red and blue, which the system's neutral greys lack; no
+// separator line at its foot) and the caption in the style's active colour #4F4F4F, where the
+// system draws its caption in #4D4D4D. A program without the decorator shows the system's bar.
+TEST(DemoRun, TheTitleBarIsPaintedFromTheStyle) {
+  TDemoPicture demo;
+  ASSERT_EQ(demo.ExitCode, 0);
+  ASSERT_EQ(demo.Picture.Width(), 946);
+  struct TProbe {
+    int X, Y;
+    TAlphaColor Expected;
+  } probes[] = {
+      {100, 0, 0xFFF9F9F9}, {900, 0, 0xFFF9F9F9}, {100, 2, 0xFFEBEAEB}, {200, 8, 0xFFE9E8E9},
+      {100, 12, 0xFFE6E5E6}, {900, 16, 0xFFE4E3E4}, {100, 21, 0xFFE3E2E3}, {900, 22, 0xFFE2E1E2},
+  };
+  for (const TProbe& p : probes)
+    EXPECT_EQ(demo.Picture.Pixel(p.X, p.Y), p.Expected) << p.X << "," << p.Y << ": " << std::hex << demo.Picture.Pixel(p.X, p.Y);
+  int darkest = 0xFF;
+  for (int y = 2; y < 21; ++y)
+    for (int x = 300; x < 650; ++x) darkest = std::min(darkest, Red(demo.Picture.Pixel(x, y)));
+  EXPECT_EQ(darkest, 0x4F) << "the caption's colour";
+}
+
+// Built with a damaged window definition, the program reports the reader's message as its own
+// line, runs its halt routine and ends with exit code 1 (not with an abort); no picture is made.
+TEST(DemoRun, AFailingMainBlockIsReportedAndEndsWithExitCodeOne) {
+  fs::path png = fs::temp_directory_path() / ("kivrademo-broken-" + std::to_string(::getpid()) + ".png");
+  fs::path err = fs::temp_directory_path() / ("kivrademo-broken-" + std::to_string(::getpid()) + ".err");
+  std::string cmd = "KIVRA_HEADLESS_PNG='" + png.string() + "' '" + KIVRA_DEMO_BROKEN_WINDOW +
+                    "' >/dev/null 2>'" + err.string() + "'";
+  int status = std::system(cmd.c_str());
+  std::ifstream in(err);
+  std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove(err);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(message, "KivraDemo: Error reading Form3.ClientHeight: Invalid property value\n");
+  EXPECT_FALSE(fs::exists(png));
+  fs::remove(png);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/native/Runtime.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/ClassRegistry.h"
+#include "styles/ActiveStyleObject.h"
 #include "styles/CustomStyleObject.h"
 #include "tests/native/NativeTestSupport.h"
 
@@ -35,6 +36,21 @@ public:
 };
 
 FMX_IMPLEMENT_CLASS(TPlainForm)
+
+// A title bar element that fails whenever it is drawn while Failing is set, the way a damaged
+// element would.
+class TFailingBar : public Fmx::TActiveStyleObject {
+  FMX_CLASS(TFailingBar, Fmx::TActiveStyleObject)
+public:
+  explicit TFailingBar(Fmx::TComponent* owner = nullptr) : Fmx::TActiveStyleObject(owner) {}
+  static inline bool Failing = false;
+  const Fmx::TBitmapLinks* CurrentLink() const override {
+    if (Failing) throw Fmx::Exception("Out of system resources");
+    return Fmx::TActiveStyleObject::CurrentLink();
+  }
+};
+
+FMX_IMPLEMENT_CLASS(TFailingBar)
 
 namespace {
 
@@ -423,6 +439,35 @@ TEST_F(PainterTest, AfterUnregisterServicesTheReplacementStaysAndForwardsEveryPa
   EXPECT_TRUE(IsGrey(At(after, 300, 3)));
   EXPECT_LT(CaptionDarkest(after), 0x70); // the system's caption
   // The unit's own finalisation then finds nothing left to restore.
+}
+
+// A failure anywhere in the custom drawing never leaves the paint: the system draws the frame
+// instead, without the painter's translation and clip, and the next paint tries again.
+TEST_F(PainterTest, AFailureInTheCustomDrawingGivesThePaintToTheSystemAndTheNextPaintTriesAgain) {
+  Start();
+  TCustomForm* form = DemoLike("Failing title");
+  ASSERT_EQ(At(form, 300, 3), Bar());
+  auto clone = std::make_unique<TLayout>();
+  auto* bar = static_cast<TFailingBar*>(clone->AddObject(std::make_unique<TFailingBar>()));
+  bar->SetSourceLookup("title.png");
+  bar->SetActiveTrigger(TStyleTrigger::Active);
+  for (TBitmapLinks* link : {bar->SourceLink(), bar->ActiveLink()}) {
+    link->AddLink(1, {0, 0, 12, 12}, {4, 4, 4, 4});
+    link->AddLink(2, {0, 0, 24, 24}, {8, 8, 8, 8});
+  }
+  PlatformMac->SetTitle(Kivra::Mac::TTitle{bar, std::move(clone)});
+
+  TFailingBar::Failing = true;
+  EXPECT_NO_THROW(Paint(form));
+  EXPECT_TRUE(IsGrey(At(form, 300, 3))) << std::hex << At(form, 300, 3);
+  EXPECT_LT(CaptionDarkest(form), 0x70); // the system's caption, where the system draws it
+  EXPECT_NO_THROW(Paint(form)) << "and so on, paint after paint";
+  EXPECT_TRUE(IsGrey(At(form, 300, 3)));
+
+  TFailingBar::Failing = false;
+  Paint(form);
+  EXPECT_EQ(At(form, 300, 3), Bar()) << "the next paint draws the custom title again";
+  EXPECT_EQ(PlatformMac->Title(), bar);
 }
 
 // --- The old implementation

@@ -1,8 +1,11 @@
+#include "platform/rtl/ExitProcs.h"
+#include "platform/rtl/RunProgram.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/UnitTable.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,42 @@ TEST(UnitTable, FailingFinalisationStillFinalisesTheRest) {
     EXPECT_STREQ(e.what(), "fini B failed");
   }
   EXPECT_EQ(r.Log, (std::vector<std::string>{"fini C", "fini B", "fini A"}));
+}
+
+// The program's frame: a failure of the start-up or of the main block is one line with the
+// framework's message, then the halt routine as on the normal path, and exit code 1.
+TEST(RunProgram, AFailureIsReportedThenTheProgramHaltsWithExitCodeOne) {
+  struct TCase {
+    const char* What;
+    std::string FailInit;   // a unit whose initialisation fails
+    bool FailMain;          // the main block fails after adding an exit procedure
+    int ExitCode;
+    std::string Err;
+    std::vector<std::string> Log;
+  } cases[] = {
+      {"normal path", "", false, 0, "",
+       {"init A", "init C", "main", "exit", "fini C", "fini B", "fini A"}},
+      {"main block fails", "", true, 1, "Demo: Error reading Form3.Caption: Invalid property value\n",
+       {"init A", "init C", "main", "exit", "fini C", "fini B", "fini A"}},
+      {"start-up fails", "C", false, 1, "Demo: init C failed\n",
+       {"init A", "init C", "fini C", "fini B", "fini A"}},
+  };
+  for (const TCase& c : cases) {
+    TRecorder r;
+    r.FailInit = c.FailInit;
+    TUnitTable table({r.Unit("A"), r.Unit("B", false, true), r.Unit("C"), r.Unit("Main", false, false)});
+    std::ostringstream err;
+    const int code = RunProgram(table, "Demo", [&] {
+      r.Log.push_back("main");
+      AddExitProc([&] { r.Log.push_back("exit"); });
+      if (c.FailMain) throw EReadError("Error reading Form3.Caption: Invalid property value");
+    }, err);
+    EXPECT_EQ(code, c.ExitCode) << c.What;
+    EXPECT_EQ(err.str(), c.Err) << c.What;
+    EXPECT_EQ(r.Log, c.Log) << c.What;
+    EXPECT_EQ(table.StartedCount(), 0) << c.What;
+    EXPECT_EQ(RunningUnitTable(), nullptr) << c.What;
+  }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Fmx {
 namespace {
 
@@ -61,6 +63,51 @@ TEST(StyleContainer, AcceptedByTheDescriptionsPlatformTarget) {
   }
   EXPECT_NE(LoadStyleContainer(Sheet(nullptr)), nullptr) << "no description: accepted";
   EXPECT_EQ(LoadError(Sheet("[WINDOWS]")), "Cannot load style from resource");
+}
+
+// The scan walks the whole tree depth first: a description for another platform refuses the
+// sheet wherever it stands among the root's descendants.
+TEST(StyleContainer, TheDescriptionIsFoundWhereverItStands) {
+  TTestClassesScope classes;
+  RegisterClass(TStyleDescription::StaticClass());
+  auto description = [](TStreamBytes& s) { s.Object("TStyleDescription", "").Prop("PlatformTarget").Str("[WINDOWS]").End().End(); };
+  auto leaf = [](TStreamBytes& s) { s.Object("TTestNode", "").Prop("Count").Int8(1).End().End(); };
+  auto subtree = [&](TStreamBytes& s) { // two levels below it, and a property on every node
+    s.Object("TTestNode", "").Prop("Count").Int8(2).End();
+    leaf(s);
+    s.Object("TTestNode", "").End();
+    leaf(s);
+    leaf(s);
+    s.End().End();
+  };
+  struct TCase {
+    const char* What;
+    std::function<void(TStreamBytes&)> Children; // of the root
+    bool Refused;
+  } cases[] = {
+      {"first", [&](TStreamBytes& s) { description(s); leaf(s); }, true},
+      {"after a leaf", [&](TStreamBytes& s) { leaf(s); description(s); }, true},
+      {"after a subtree", [&](TStreamBytes& s) { subtree(s); description(s); }, true},
+      {"nested below later siblings", [&](TStreamBytes& s) {
+         leaf(s);
+         subtree(s);
+         s.Object("TTestNode", "").End();
+         leaf(s);
+         s.Object("TTestNode", "").End();
+         description(s);
+         s.End().End();
+       }, true},
+      {"absent", [&](TStreamBytes& s) { leaf(s); subtree(s); leaf(s); }, false},
+  };
+  for (const TCase& c : cases) {
+    TStreamBytes s;
+    s.Signature().Object("TTestNode", "").End();
+    c.Children(s);
+    s.End();
+    std::vector<uint8_t> data = MakeStyleContainer(s.Span());
+    EXPECT_EQ(FindStylePlatformTarget(data), c.Refused ? "[WINDOWS]" : "") << c.What;
+    EXPECT_EQ(LoadError(data), c.Refused ? "Cannot load style from resource" : "") << c.What;
+  }
 }
 
 TEST(StyleContainer, RecognisedByItsStart) {

@@ -4,9 +4,14 @@
 // agree on every published value and write the same bytes again (which also covers the
 // properties stored in a form of their own: PNG, Data.Path, Font.StyleExt).
 
+#include "platform/fmx/Control.h"
 #include "platform/fmx/StyleCopyCache.h"
+#include "platform/fmx/controls/StdCtrlsUnit.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Collection.h"
+#include "stream/ObjectReader.h"
+#include "stream/ObjectWriter.h"
+#include "stream/TextForm.h"
 #include "styles/StylesObjectsUnit.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +95,35 @@ TEST(StreamCopy, EveryElementKeepsEveryStoredPropertyThroughAStream) {
     ASSERT_NE(copy, nullptr);
     ExpectSameProperties(*original, *copy, name);
     EXPECT_EQ(TStyleCopyCache::WriteStyle(*copy), bytes);
+  }
+}
+
+// Controls and shapes publish Cursor; a stored name is looked up in the cursor table and written
+// back by its name.
+TEST(StreamCopy, CursorIsReadAndWrittenThroughTheCursorTable) {
+  RegisterStyleElementClasses();
+  RegisterStdCtrlsClasses();
+  for (const char* cls : {"TRectangle", "TPath", "TButton", "TLabel"}) {
+    for (const auto& [name, value] : {std::pair{"crArrow", -2}, std::pair{"crIBeam", -4}, std::pair{"crHandPoint", -21}}) {
+      const std::string text = std::string("object ") + cls + "\n  Cursor = " + name + "\nend\n";
+      const std::vector<uint8_t> bytes = ObjectTextToBinary(text);
+      TObjectReader reader(bytes, TReadMode::Strict);
+      std::unique_ptr<TComponent> obj = reader.ReadComponent();
+      auto* control = ObjectAs<TControl>(obj.get());
+      ASSERT_NE(control, nullptr) << cls;
+      EXPECT_EQ(control->Cursor(), value) << cls << " " << name;
+      const std::string written = ObjectBinaryToText(TObjectWriter::WriteRoot(*control));
+      EXPECT_NE(written.find(std::string("\n  Cursor = ") + name + "\n"), std::string::npos) << written;
+    }
+    // A name the table does not hold is the framework's conversion error.
+    const std::string text = std::string("object ") + cls + "\n  Cursor = crNoSuchCursor\nend\n";
+    const std::vector<uint8_t> bytes = ObjectTextToBinary(text);
+    try {
+      TObjectReader(bytes, TReadMode::Strict).ReadComponent();
+      ADD_FAILURE() << cls;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Error reading ") + cls + ".Cursor: Invalid property value");
+    }
   }
 }
 

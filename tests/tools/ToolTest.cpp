@@ -202,7 +202,7 @@ TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
   std::string text = WriteFile("sample.txt", SampleText);
   ASSERT_EQ(Run({"compile", text, "-o", Path("sample.bin")}).Code, 0);
   ASSERT_EQ(Run({"compile", text, "--container", "-o", Path("sample.style")}).Code, 0);
-  const std::string lenient = "objects: 3\nskipped-properties: 1\nskipped-objects: 2\n";
+  const std::string lenient = "objects: 3\nskipped-properties: 1\nskipped-objects: 2\nbroken-off: no\n";
 
   ExpectFailure(Run({"check", Path("sample.bin")}), "kivra: Class TMystery not found");
   ExpectFailure(Run({"check", Path("sample.bin"), "--strict"}), "kivra: Class TMystery not found");
@@ -219,7 +219,45 @@ TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
 
   TRun r = Run({"check", "@kivrasample"});
   EXPECT_EQ(r.Code, 0);
-  EXPECT_EQ(r.Out, "objects: 2\nskipped-properties: 0\nskipped-objects: 0\n");
+  EXPECT_EQ(r.Out, "objects: 2\nskipped-properties: 0\nskipped-objects: 0\nbroken-off: no\n");
+}
+
+// The tool carries the demo window's definition beside the style sheet and knows its classes:
+// the window reads strictly, every one of its 63 objects.
+TEST_F(Tool, TheDemoWindowsDefinitionIsEmbeddedAndReadsStrictly) {
+  TRun stats = Run({"stats", "@TFORM3"});
+  EXPECT_EQ(stats.Code, 0) << stats.Err;
+  for (const char* line : {"\ncontainer: no\nobjects: 63\ndepth: 3\n", "\nclass TForm3: 1\n"})
+    EXPECT_NE(stats.Out.find(line), std::string::npos) << line << " in\n" << stats.Out;
+  for (const char* args : {"--strict", ""}) {
+    TRun check = Run(*args ? std::vector<std::string>{"check", "@tform3", args} : std::vector<std::string>{"check", "@TFORM3"});
+    EXPECT_EQ(check.Code, 0) << check.Err;
+    EXPECT_EQ(check.Out, "objects: 63\nskipped-properties: 0\nskipped-objects: 0\nbroken-off: no\n") << args;
+  }
+}
+
+// A lenient read that breaks off prints what it read before the break, says where it stopped
+// and fails; cut inside the last child, the first three objects have been read.
+TEST_F(Tool, CheckReportsALenientReadThatBrokeOff) {
+  std::vector<uint8_t> sheet = MakeStyleContainer(ObjectTextToBinary(SampleText));
+  const std::size_t cut = sheet.size() - 4; // within D's property "Bogus"
+  WriteBytes(Path("cut.style"), std::span<const uint8_t>(sheet.data(), cut));
+  TRun r = Run({"check", Path("cut.style")});
+  EXPECT_EQ(r.Code, 1);
+  EXPECT_EQ(r.Out, "objects: 3\nskipped-properties: 0\nskipped-objects: 2\nbroken-off: yes\n");
+  EXPECT_EQ(r.Err, "kivra: the read broke off at byte " + std::to_string(cut) + " of " +
+                       std::to_string(cut) + ": Stream read error\n");
+
+  std::vector<uint8_t> badTag = sheet; // an unknown tag in place of D's value: where it stands
+  const std::size_t tagAt = sheet.size() - 6;
+  ASSERT_EQ(badTag[tagAt], uint8_t(TValueType::vaString));
+  badTag[tagAt] = 0x40;
+  WriteBytes(Path("bad.style"), badTag);
+  r = Run({"check", Path("bad.style"), "--style"});
+  EXPECT_EQ(r.Code, 1);
+  EXPECT_EQ(r.Out, "objects: 3\nskipped-properties: 0\nskipped-objects: 2\nbroken-off: yes\n");
+  EXPECT_EQ(r.Err, "kivra: the read broke off at byte " + std::to_string(tagAt) + " of " +
+                       std::to_string(sheet.size()) + ": Invalid stream format\n");
 }
 
 TEST_F(Tool, FailuresAreOneLineAndExitCodeOne) {

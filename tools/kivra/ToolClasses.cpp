@@ -1,11 +1,17 @@
 #include "tools/kivra/ToolClasses.h"
 
+#include "app/Unit1.h"
 #include "focus/KivraStylesUnits.h"
 #include "platform/fmx/StyleBook.h"
 #include "platform/fmx/StyleContainer.h"
 #include "platform/fmx/StyleDescription.h"
 #include "platform/fmx/StyleTag.h"
+#include "platform/fmx/controls/CalendarUnit.h"
+#include "platform/fmx/controls/EditControlsUnit.h"
+#include "platform/fmx/controls/ListControlsUnit.h"
+#include "platform/fmx/controls/RangeControlsUnit.h"
 #include "platform/fmx/controls/StdCtrlsUnit.h"
+#include "platform/fmx/controls/ToolBar.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Component.h"
 #include "styles/StylesObjectsUnit.h"
@@ -27,6 +33,13 @@ void RegisterToolClasses() {
   // The pack's style elements: the focus-aware ones and the toolbar element.
   Kivra::Styles::Mac::RegisterClasses();
   Kivra::Styles::RegisterClasses();
+  // The demo window (the root of @TFORM3) and the controls it holds.
+  Fmx::RegisterToolBarClasses();
+  Fmx::RegisterRangeControlsClasses();
+  Fmx::RegisterEditControlsClasses();
+  Fmx::RegisterListControlsClasses();
+  Fmx::RegisterCalendarClasses();
+  Fmx::RegisterClasses({Unit1::TForm3::StaticClass()});
 }
 
 } // namespace Kivra::Tool
