@@ -1,6 +1,6 @@
 #include "platform/graphics/Canvas.h"
 
-#include "platform/graphics/TextLayout.h"
+#include "platform/graphics/TextLayoutCache.h"
 
 #include <algorithm>
 #include <array>
@@ -434,7 +434,7 @@ void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextS
                        float opacity) {
   const float alpha = opacity * FOpacity;
   if (!InScene() || text.empty() || alpha <= 0) return;
-  TTextLayout layout(text, settings, rect.Size());
+  const TTextLayout& layout = TTextLayoutCache::Instance().Get(text, settings, rect.Size());
   cairo_save(FContext);
   SetSourceColor(FContext, settings.FontColor(), alpha);
   layout.Draw(FContext, rect);
@@ -443,7 +443,7 @@ void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextS
 }
 
 TSizeF TCanvas::MeasureText(const std::string& text, const TTextSettings& settings, TSizeF maxSize) {
-  return TTextLayout(text, settings, maxSize).TextSize();
+  return TTextLayoutCache::Instance().Get(text, settings, maxSize).TextSize();
 }
 
 bool TCanvas::SaveToPngFile(const std::string& fileName) const {
