@@ -15,7 +15,7 @@ namespace Fmx {
 FMX_IMPLEMENT_CLASS(TStyledControl,
   .Property("StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup, std::string()))
 
-TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) { PrepareNeeded(); }
 
 TStyledControl::~TStyledControl() = default;
 
@@ -126,6 +126,7 @@ void TStyledControl::FreeStyleCopy() {
 void TStyledControl::NeedStyleLookup() {
   FreeStyleCopy();
   FNeedStyleLookup = true;
+  PrepareNeeded();
   Repaint();
 }
 
