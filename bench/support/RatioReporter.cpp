@@ -24,7 +24,7 @@ public:
     for (const TRatio& r : FRatios) {
       auto a = FTimes.find(r.Name), b = FTimes.find(r.Baseline);
       if (a == FTimes.end() || b == FTimes.end() || b->second <= 0) continue;
-      std::printf("  %-28s %10.2fx  (baseline %s)\n", r.Name.c_str(), a->second / b->second, r.Baseline.c_str());
+      std::printf("  %-52s %10.2fx  (baseline %s)\n", r.Name.c_str(), a->second / b->second, r.Baseline.c_str());
     }
   }
 

@@ -247,8 +247,13 @@ void TControl::DoGetUpdateRect(TRectF& r) const {
 }
 
 TRectF TControl::UpdateRect() const {
+  if (FDepth > 0 && FUpdateRectPass == FPass) return FUpdateRectMemo;
   TRectF r;
   DoGetUpdateRect(r);
+  if (FDepth > 0) {
+    FUpdateRectPass = FPass;
+    FUpdateRectMemo = r;
+  }
   return r;
 }
 

@@ -147,6 +147,16 @@ public:
   // --- Painting ---------------------------------------------------------------------------
   // The absolute rectangle that a repaint of this control must cover.
   TRectF UpdateRect() const;
+  // While one lives, the controls' update rectangles are taken as fixed: each is worked out
+  // once (a parent's covers its children's, so a paint would otherwise work out a deep child's
+  // once per ancestor). A root's paint pass holds one.
+  class TPaintPass {
+  public:
+    TPaintPass() { ++FPass, ++FDepth; }
+    ~TPaintPass() { --FDepth; }
+    TPaintPass(const TPaintPass&) = delete;
+    TPaintPass& operator=(const TPaintPass&) = delete;
+  };
   // Marks the update rectangle for repainting in the scene; nothing without a scene.
   void Repaint();
   // Paints the control and its children into Canvas, whose matrix is set to map absolute
@@ -237,6 +247,10 @@ private:
   bool FIsDragOver = false;
   int FRealigning = 0;
   TRectF FPaintedRect; // absolute update rectangle at the last paint: what is on screen
+  static inline uint64_t FPass = 0;  // the current (or last) paint pass
+  static inline int FDepth = 0;      // paint passes alive
+  mutable uint64_t FUpdateRectPass = 0;
+  mutable TRectF FUpdateRectMemo;    // UpdateRect() as worked out in pass FUpdateRectPass
   TCanvas* FCanvas = nullptr; // set while the control paints, not owned
 };
 

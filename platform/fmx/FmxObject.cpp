@@ -42,6 +42,7 @@ TFmxObject* TFmxObject::InsertObject(int index, std::unique_ptr<TFmxObject> chil
   index = std::clamp(index, 0, ChildrenCount());
   FChildren.insert(FChildren.begin() + index, std::move(child));
   c->FParent = this;
+  PrepareNeeded();
   DoAddObject(c);
   c->ParentChanged();
   ChildrenChanged();

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
   bool Stored() const { return FStored; }
   void SetStored(bool v) { FStored = v; }
 
+  // Moves whenever an object joins a tree or a control comes to need its style again, in any
+  // tree of the process: a root whose controls were prepared for painting at one value has
+  // nothing new to prepare while it stays.
+  static uint64_t PrepareSerial() { return FPrepareSerial; }
+  static void PrepareNeeded() { ++FPrepareSerial; }
+
   // The root of the tree (the form) and its scene; null while the object is in no such tree.
   IRoot* Root() const;
   IScene* Scene() const;
@@ -75,6 +82,7 @@ protected:
   virtual IScene* AsScene() { return nullptr; }
 
 private:
+  static inline uint64_t FPrepareSerial = 1;
   std::string FStyleName;
   TFmxObject* FParent = nullptr; // the holder of this object, not owned
   std::vector<std::unique_ptr<TFmxObject>> FChildren;

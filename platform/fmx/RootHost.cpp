@@ -161,11 +161,16 @@ static void RestyleTree(TFmxObject& parent) {
 void TRootHost::StyleChanged() { RestyleTree(FRoot); }
 
 void TRootHost::PrepareForPaint() {
-  PrepareTree(FRoot);
+  // Preparing can itself add objects (style copies): those are seen at the next paint.
+  if (FPreparedSerial != TFmxObject::PrepareSerial()) {
+    FPreparedSerial = TFmxObject::PrepareSerial();
+    PrepareTree(FRoot);
+  }
   Realign();
 }
 
 void TRootHost::Paint(TCanvas& canvas, const TRectF& dirty) {
+  TControl::TPaintPass pass;
   TCanvasSaveState save(canvas);
   canvas.IntersectClipRect(dirty);
   for (int i = 0; i < FRoot.ChildrenCount(); ++i)

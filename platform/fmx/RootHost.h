@@ -99,6 +99,7 @@ private:
   TControl* FHovered = nullptr;  // likewise
   TRectF FClientRect;
   const TBounds* FPadding = nullptr; // the root's, not owned
+  uint64_t FPreparedSerial = 0;      // TFmxObject::PrepareSerial() at the last full preparation
 };
 
 } // namespace Fmx

@@ -17,7 +17,7 @@ FMX_IMPLEMENT_CLASS(TStyledControl,
   .Property("Cursor", TypeInfoCursor(), &TStyledControl::Cursor, &TStyledControl::SetCursor, 0)
   .Property("StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup, std::string()))
 
-TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) { PrepareNeeded(); }
 
 TStyledControl::~TStyledControl() = default;
 
@@ -128,6 +128,7 @@ void TStyledControl::FreeStyleCopy() {
 void TStyledControl::NeedStyleLookup() {
   FreeStyleCopy();
   FNeedStyleLookup = true;
+  PrepareNeeded();
   Repaint();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/graphics/Canvas.h"
 
-#include "platform/graphics/TextLayout.h"
+#include "platform/graphics/TextLayoutCache.h"
 
 #include <algorithm>
 #include <array>
@@ -248,10 +248,7 @@ void TCanvas::IntersectClipPath(const TPathData& path) {
 
 void TCanvas::SaveState() {
   cairo_save(FContext);
-  TSavedState s{FMatrix, FOpacity, std::make_unique<TBrush>(), std::make_unique<TStrokeBrush>()};
-  s.Fill->Assign(FFill.get());
-  s.Stroke->Assign(FStroke.get());
-  FSaved.push_back(std::move(s));
+  FSaved.push_back(TSavedState{FMatrix, FOpacity, nullptr, nullptr});
 }
 
 void TCanvas::RestoreState() {
@@ -259,10 +256,28 @@ void TCanvas::RestoreState() {
   TSavedState& s = FSaved.back();
   FMatrix = s.Matrix;
   FOpacity = s.Opacity;
-  FFill->Assign(s.Fill.get());
-  FStroke->Assign(s.Stroke.get());
+  if (s.Fill) FFill->Assign(s.Fill.get());
+  if (s.Stroke) FStroke->Assign(s.Stroke.get());
   FSaved.pop_back();
   cairo_restore(FContext);
+}
+
+// A brush can only change after it has been handed out, so the innermost saved state takes its
+// copy then: the brush is still as it was when that state was saved.
+TBrush* TCanvas::Fill() {
+  if (!FSaved.empty() && !FSaved.back().Fill) {
+    FSaved.back().Fill = std::make_unique<TBrush>();
+    FSaved.back().Fill->Assign(FFill.get());
+  }
+  return FFill.get();
+}
+
+TStrokeBrush* TCanvas::Stroke() {
+  if (!FSaved.empty() && !FSaved.back().Stroke) {
+    FSaved.back().Stroke = std::make_unique<TStrokeBrush>();
+    FSaved.back().Stroke->Assign(FStroke.get());
+  }
+  return FStroke.get();
 }
 
 bool TCanvas::SetSource(const TBrush& brush, const TRectF& bounds, float opacity) {
@@ -434,7 +449,7 @@ void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextS
                        float opacity) {
   const float alpha = opacity * FOpacity;
   if (!InScene() || text.empty() || alpha <= 0) return;
-  TTextLayout layout(text, settings, rect.Size());
+  const TTextLayout& layout = TTextLayoutCache::Instance().Get(text, settings, rect.Size());
   cairo_save(FContext);
   SetSourceColor(FContext, settings.FontColor(), alpha);
   layout.Draw(FContext, rect);
@@ -443,7 +458,7 @@ void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextS
 }
 
 TSizeF TCanvas::MeasureText(const std::string& text, const TTextSettings& settings, TSizeF maxSize) {
-  return TTextLayout(text, settings, maxSize).TextSize();
+  return TTextLayoutCache::Instance().Get(text, settings, maxSize).TextSize();
 }
 
 bool TCanvas::SaveToPngFile(const std::string& fileName) const {

@@ -70,8 +70,10 @@ public:
 
   float Opacity() const { return FOpacity; }
   void SetOpacity(float v) { FOpacity = v; }
-  TBrush* Fill() const { return FFill.get(); }
-  TStrokeBrush* Stroke() const { return FStroke.get(); }
+  // The brushes for changing: a saved state keeps a copy of a brush only once it is asked for
+  // here, so scopes that draw without touching the brushes save and restore them for nothing.
+  TBrush* Fill();
+  TStrokeBrush* Stroke();
 
   // Rectangles with corner radii: a radius above half the width (X) or height (Y) is reduced
   // to that half; corners outside Corners, and all corners when a radius is 0, are square.
@@ -112,8 +114,8 @@ private:
   struct TSavedState {
     TMatrix Matrix;
     float Opacity;
-    std::unique_ptr<TBrush> Fill;
-    std::unique_ptr<TStrokeBrush> Stroke;
+    std::unique_ptr<TBrush> Fill;         // null: the fill was not handed out in this scope
+    std::unique_ptr<TStrokeBrush> Stroke; // likewise
   };
   void SaveState();
   void RestoreState();

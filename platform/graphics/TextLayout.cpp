@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -89,13 +90,26 @@ TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings,
     }
     FDisplayText = text;
     pango_layout_set_text(FLayout, text.c_str(), static_cast<int>(text.size()));
+    MeasureExtents();
     return;
   }
 
   FDisplayText = text;
   pango_layout_set_text(FLayout, text.c_str(), static_cast<int>(text.size()));
-  if (trimming != TTextTrimming::None && TextSize().Width > maxSize.Width)
+  MeasureExtents();
+  if (trimming != TTextTrimming::None && TextSize().Width > maxSize.Width) {
     TrimToWidth(text, maxSize.Width, trimming);
+    MeasureExtents();
+  }
+}
+
+void TTextLayout::MeasureExtents() {
+  PangoRectangle logical;
+  pango_layout_get_extents(FLayout, nullptr, &logical);
+  FLogicalX = logical.x;
+  FLogicalY = logical.y;
+  FLogicalWidth = logical.width;
+  FLogicalHeight = logical.height;
 }
 
 TTextLayout::~TTextLayout() {
@@ -146,31 +160,36 @@ void TTextLayout::TrimToWidth(const std::string& text, float maxWidth, TTextTrim
 }
 
 TSizeF TTextLayout::TextSize() const {
-  PangoRectangle logical;
-  pango_layout_get_extents(FLayout, nullptr, &logical);
-  return {static_cast<float>(logical.width) / PANGO_SCALE,
-          static_cast<float>(logical.height) / PANGO_SCALE};
+  return {static_cast<float>(FLogicalWidth) / PANGO_SCALE, static_cast<float>(FLogicalHeight) / PANGO_SCALE};
 }
 
 TRectF TTextLayout::TextRect(const TRectF& rect) const {
-  PangoRectangle logical;
-  pango_layout_get_extents(FLayout, nullptr, &logical);
-  float w = static_cast<float>(logical.width) / PANGO_SCALE;
-  float h = static_cast<float>(logical.height) / PANGO_SCALE;
-  float x = FFixedWidth ? rect.Left + static_cast<float>(logical.x) / PANGO_SCALE
+  float w = static_cast<float>(FLogicalWidth) / PANGO_SCALE;
+  float h = static_cast<float>(FLogicalHeight) / PANGO_SCALE;
+  float x = FFixedWidth ? rect.Left + static_cast<float>(FLogicalX) / PANGO_SCALE
                         : rect.Left + (rect.Width() - w) * Fraction(FHorzAlign);
   float y = rect.Top + (rect.Height() - h) * Fraction(FVertAlign);
   return {x, y, x + w, y + h};
 }
 
 void TTextLayout::Draw(cairo_t* context, const TRectF& rect) const {
-  PangoRectangle logical;
-  pango_layout_get_extents(FLayout, nullptr, &logical);
   TRectF box = TextRect(rect);
   // The layout's own origin lies Logical.x/y before its logical box.
-  cairo_move_to(context, box.Left - static_cast<double>(logical.x) / PANGO_SCALE,
-                box.Top - static_cast<double>(logical.y) / PANGO_SCALE);
-  pango_cairo_update_layout(context, FLayout);
+  cairo_move_to(context, box.Left - static_cast<double>(FLogicalX) / PANGO_SCALE,
+                box.Top - static_cast<double>(FLogicalY) / PANGO_SCALE);
+  cairo_matrix_t m;
+  cairo_get_matrix(context, &m);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_surface_get_font_options(cairo_get_target(context), options);
+  const unsigned long optionsHash = cairo_font_options_hash(options);
+  cairo_font_options_destroy(options);
+  const double linear[4] = {m.xx, m.yx, m.xy, m.yy};
+  if (!FDrawn || optionsHash != FDrawnOptions || !std::equal(linear, linear + 4, FDrawnMatrix)) {
+    pango_cairo_update_layout(context, FLayout);
+    std::copy(linear, linear + 4, FDrawnMatrix);
+    FDrawnOptions = optionsHash;
+    FDrawn = true;
+  }
   pango_cairo_show_layout(context, FLayout);
 }
 
