@@ -7,10 +7,9 @@ set(CPACK_PACKAGE_VENDOR "KivraDemo")
 set(CPACK_PACKAGE_CONTACT "KivraDemo developers <kivrademo@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "What the Kivra style pack does to an ordinary desktop application")
-set(CPACK_PACKAGE_DESCRIPTION
-    "KivraDemo opens one window with a gallery of standard controls, every one drawn by the\n"
-    "Kivra pack's Sierra style sheet. The package also holds kivra, the tool that reads,\n"
-    "writes, checks and draws object streams and style sheets.")
+set(CPACK_PACKAGE_DESCRIPTION "KivraDemo opens one window with a gallery of standard controls, \
+every one drawn by the Kivra pack's Sierra style sheet. The package also holds kivra, the tool \
+that reads, writes, checks and draws object streams and style sheets.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
