@@ -106,12 +106,13 @@ public:
   void Loaded() override;
 
 protected:
-  bool IsRow(const TComponent& child) const override;
+  // The size grip follows ShowSizeGrip, the scroll bar ShowScrollBars.
   void PrepareLayout() override;
   bool ScrollBarAllowed() const override { return FShowScrollBars; }
   void PlaceRows(const TRectF& area) override;
   TControl* SelectedRow() const override;
   bool OwnsSelectionPart() const override { return Count() > 0; }
+  bool IsRow(const TComponent& child) const override;
 
 private:
   std::vector<TListBoxItem*> Rows() const;
