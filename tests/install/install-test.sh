@@ -71,8 +71,9 @@ KIVRA_HEADLESS_PNG=$work/window.png timeout 60 "$prefix/bin/KivraDemo" >/dev/nul
 
 # The package: its files under /usr, and the libraries and fonts it needs declared.
 if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1; then
-  deb=$(ls "$work"/package/*.deb 2>/dev/null | head -n1)
-  if [[ -z $deb ]]; then
+  debs=("$work"/package/*.deb)
+  deb=${debs[0]}
+  if [[ ! -f $deb ]]; then
     fail "cpack made no .deb"
   else
     contents=$(dpkg -c "$deb")
@@ -83,7 +84,8 @@ if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/c
       grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    dpkg -I "$deb" | grep -q '^ Depends: ' || fail "dpkg -I shows no Depends"
+    info=$(dpkg -I "$deb")
+    grep -q '^ Depends: ' <<<"$info" || fail "dpkg -I shows no Depends"
     for needed in libsdl2 libcairo2 libpango-1.0 libpangocairo libspng0 libstdc++6 libc6 fonts-inter; do
       [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
     done
