@@ -23,7 +23,12 @@ public:
   std::vector<uint8_t>& Bytes() { return FBytes; }
 
   void WriteByte(uint8_t b) { FBytes.push_back(b); }
-  void WriteRaw(std::span<const uint8_t> bytes) { FBytes.insert(FBytes.end(), bytes.begin(), bytes.end()); }
+  void WriteRaw(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    const std::size_t at = FBytes.size();
+    FBytes.resize(at + bytes.size());
+    std::memcpy(FBytes.data() + at, bytes.data(), bytes.size());
+  }
   template <class T> void WriteLE(T v) {
     uint8_t buf[sizeof(T)];
     std::memcpy(buf, &v, sizeof(T));

@@ -134,7 +134,8 @@ private:
       ++FPos;
       return t;
     }
-    Fail(FLine, "Unexpected character " + CharText(c));
+    std::string message = "Unexpected character ";
+    Fail(FLine, message += CharText(c));
   }
 
   bool IsSpecialAt(std::size_t i) const {
@@ -142,10 +143,13 @@ private:
     return rest == "Inf" || rest == "NaN";
   }
 
+  // Texts are built by appending: GCC 12 warns falsely (-Wrestrict, its bug 105651) on
+  // operator+ with a C string on the left.
   static std::string CharText(char c) {
     auto u = static_cast<unsigned char>(c);
-    if (u >= 0x21 && u <= 0x7E) return "'" + std::string(1, c) + "'";
-    return "#" + std::to_string(u);
+    if (u >= 0x21 && u <= 0x7E) return {'\'', c, '\''};
+    std::string text = "#";
+    return text += std::to_string(u);
   }
 
   TToken LexNumber(TToken& t) {

@@ -36,7 +36,7 @@ std::vector<std::string> QuotePieces(std::string_view text, uint32_t replacement
     if (printable)
       atom = cp == '\'' ? "''" : std::string(1, char(cp));
     else
-      atom = "#" + std::to_string(cp);
+      atom.append(1, '#') += std::to_string(cp);
     if (piece.size() + atom.size() > width && !piece.empty()) flush();
     if (printable && !quoted) {
       piece += '\'';
@@ -65,9 +65,16 @@ std::string NameText(std::string_view name) {
   return IsPlainIdentifier(name) ? std::string(name) : QuoteWhole(name, '?');
 }
 
+// Text marked as an identifier with "&". Built by appending: GCC 12 warns falsely
+// (-Wrestrict, its bug 105651) on operator+ with a C string on the left.
+std::string Marked(std::string_view text) {
+  std::string out = "&";
+  return out += text;
+}
+
 std::string IdentText(std::string_view ident) {
-  if (!IsPlainIdentifier(ident)) return "&" + QuoteWhole(ident, '?');
-  return IsReservedWord(ident) ? "&" + std::string(ident) : std::string(ident);
+  if (!IsPlainIdentifier(ident)) return Marked(QuoteWhole(ident, '?'));
+  return IsReservedWord(ident) ? Marked(ident) : std::string(ident);
 }
 
 template <class T> T RawAs(const TRecordValue& v) {
@@ -177,8 +184,7 @@ private:
       FOut += '[';
       for (std::size_t i = 0; i < v.Elements.size(); ++i) {
         if (i > 0) FOut += ", ";
-        FOut +=
-            IsPlainIdentifier(v.Elements[i]) ? v.Elements[i] : "&" + QuoteWhole(v.Elements[i], '?');
+        FOut += IsPlainIdentifier(v.Elements[i]) ? v.Elements[i] : Marked(QuoteWhole(v.Elements[i], '?'));
       }
       FOut += ']';
       break;

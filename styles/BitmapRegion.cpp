@@ -1,5 +1,7 @@
 #include "styles/BitmapRegion.h"
 
+#include "platform/graphics/PixelGrid.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,32 +10,6 @@ namespace Fmx {
 namespace {
 
 bool HasInsets(const TRectF& i) { return i.Left > 0 || i.Top > 0 || i.Right > 0 || i.Bottom > 0; }
-
-// Maps logical coordinates to device pixels and back, when the canvas's transformation is an
-// axis-aligned scale and shift (any multiple of 90 degrees keeps it so); otherwise snapping is
-// left out and the region is drawn where it falls.
-class TPixelGrid {
-public:
-  explicit TPixelGrid(TCanvas& canvas) {
-    cairo_get_matrix(canvas.Context(), &FMatrix);
-    FAligned = std::abs(FMatrix.xy) < 1e-6 && std::abs(FMatrix.yx) < 1e-6 && FMatrix.xx != 0 && FMatrix.yy != 0;
-  }
-  float SnapX(float x) const {
-    if (!FAligned) return x;
-    double d = std::round(x * FMatrix.xx + FMatrix.x0);
-    return float((d - FMatrix.x0) / FMatrix.xx);
-  }
-  float SnapY(float y) const {
-    if (!FAligned) return y;
-    double d = std::round(y * FMatrix.yy + FMatrix.y0);
-    return float((d - FMatrix.y0) / FMatrix.yy);
-  }
-  TRectF Snap(const TRectF& r) const { return {SnapX(r.Left), SnapY(r.Top), SnapX(r.Right), SnapY(r.Bottom)}; }
-
-private:
-  cairo_matrix_t FMatrix;
-  bool FAligned = false;
-};
 
 class TRegionPainter {
 public:

@@ -83,8 +83,6 @@ void Fill(TControl& c, const TRectF& space) {
   }
 }
 
-bool In(A a, std::initializer_list<A> set) { return std::find(set.begin(), set.end(), a) != set.end(); }
-
 } // namespace
 
 void TControlAligner::AlignChildren(TFmxObject& parent, const TRectF& bounds, const TBounds* padding) {

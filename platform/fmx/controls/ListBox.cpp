@@ -4,7 +4,6 @@
 #include "platform/fmx/Scene.h"
 #include "platform/fmx/controls/ListBoxGroupHeader.h"
 #include "platform/fmx/controls/ListBoxItem.h"
-#include "platform/fmx/controls/ScrollBar.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Filer.h"
 
@@ -50,13 +49,8 @@ void TListBoxItemStyles::Set(std::string& field, const std::string& v) {
 }
 
 TListBox::TListBox(TComponent* owner)
-    : TStyledControl(owner), FDefaultItemStyles(std::make_unique<TListBoxItemStyles>()) {
-  SetCanFocus(true);
+    : TRowsControl(owner), FDefaultItemStyles(std::make_unique<TListBoxItemStyles>()) {
   FDefaultItemStyles->OnChange = [this] { RestyleRows(); };
-  auto content = std::make_unique<TLayout>();
-  content->SetStored(false);
-  content->SetClipChildren(true);
-  FContent = static_cast<TLayout*>(AddObject(std::move(content)));
 }
 
 TListBox::~TListBox() = default;
@@ -64,25 +58,19 @@ TListBox::~TListBox() = default;
 void TListBox::SetColumns(int v) {
   if (FColumns == v) return;
   FColumns = std::max(1, v);
-  LayoutItems();
+  LayoutRows();
 }
 
 void TListBox::SetShowScrollBars(bool v) {
   if (FShowScrollBars == v) return;
   FShowScrollBars = v;
-  LayoutItems();
+  LayoutRows();
 }
 
 void TListBox::SetShowSizeGrip(bool v) {
   if (FShowSizeGrip == v) return;
   FShowSizeGrip = v;
-  LayoutItems();
-}
-
-void TListBox::SetItemHeight(float v) {
-  if (FItemHeight == v) return;
-  FItemHeight = v;
-  LayoutItems();
+  LayoutRows();
 }
 
 void TListBox::SetGroupingKind(TListGroupingKind v) {
@@ -95,8 +83,8 @@ void TListBox::SetGroupingKind(TListGroupingKind v) {
 
 std::vector<TListBoxItem*> TListBox::Rows() const {
   std::vector<TListBoxItem*> rows;
-  for (int i = 0; i < FContent->ChildrenCount(); ++i)
-    if (auto* row = ObjectAs<TListBoxItem>(FContent->Children(i))) rows.push_back(row);
+  for (int i = 0; i < Content()->ChildrenCount(); ++i)
+    if (auto* row = ObjectAs<TListBoxItem>(Content()->Children(i))) rows.push_back(row);
   return rows;
 }
 
@@ -108,15 +96,15 @@ TListBoxItem* TListBox::ListItems(int index) const {
 }
 
 TListBoxItem* TListBox::AddItem(std::unique_ptr<TListBoxItem> item) {
-  auto* row = static_cast<TListBoxItem*>(FContent->AddObject(std::move(item)));
-  LayoutItems();
+  auto* row = static_cast<TListBoxItem*>(Content()->AddObject(std::move(item)));
+  LayoutRows();
   return row;
 }
 
 void TListBox::Clear() {
-  FContent->DeleteChildren();
-  FScrollOffset = 0;
-  LayoutItems();
+  Content()->DeleteChildren();
+  ResetScrollOffset();
+  LayoutRows();
 }
 
 std::vector<std::string> TListBox::Items() const {
@@ -126,17 +114,15 @@ std::vector<std::string> TListBox::Items() const {
 }
 
 void TListBox::SetItems(const std::vector<std::string>& texts) {
-  FContent->DeleteChildren();
-  FScrollOffset = 0;
+  Content()->DeleteChildren();
+  ResetScrollOffset();
   for (const std::string& text : texts) {
     auto row = std::make_unique<TListBoxItem>();
     row->SetText(text);
-    FContent->AddObject(std::move(row));
+    Content()->AddObject(std::move(row));
   }
-  LayoutItems();
+  LayoutRows();
 }
-
-float TListBox::RowHeight(const TListBoxItem& item) const { return FItemHeight > 0 ? FItemHeight : item.Height(); }
 
 float TListBox::ContentHeight() const {
   float total = 0, line = 0;
@@ -155,34 +141,13 @@ float TListBox::ContentHeight() const {
 
 // --- Layout -----------------------------------------------------------------------------------
 
-void TListBox::LayoutItems() {
-  if (FLayingOut || IsLoading() || !ResourceLink()) return;
-  FLayingOut = true;
-  auto* contentPart = ObjectAs<TControl>(FindStyleResource("content"));
-  auto* vbar = ObjectAs<TScrollBar>(FindStyleResource("vscrollbar"));
-  if (auto* hbar = ObjectAs<TControl>(FindStyleResource("hscrollbar"))) hbar->SetVisible(false);
-  SetStylesData("sizegrip.Visible", TValue::Ordinal(FShowSizeGrip));
+bool TListBox::IsRow(const TComponent& child) const { return child.Is<TListBoxItem>(); }
 
-  // The content's rectangle in the list's coordinates, the scroll bars placed first.
-  const auto contentArea = [&] {
-    Realign();
-    if (!contentPart) return LocalRect();
-    const TPointF topLeft = AbsoluteToLocal(contentPart->LocalToAbsolute({0, 0}));
-    return TRectF(topLeft, contentPart->Width(), contentPart->Height());
-  };
-  const float total = ContentHeight();
-  if (vbar) vbar->SetVisible(false);
-  TRectF area = contentArea();
-  if (vbar && FShowScrollBars && total > area.Height()) {
-    vbar->SetVisible(true);
-    area = contentArea();
-  }
-  FContent->SetBounds(area.Left, area.Top, area.Width(), area.Height());
-  FViewport = {area.Width(), area.Height()};
-  FScrollOffset = std::clamp(FScrollOffset, 0.0f, std::max(0.0f, total - area.Height()));
+void TListBox::PrepareLayout() { SetStylesData("sizegrip.Visible", TValue::Ordinal(FShowSizeGrip)); }
 
+void TListBox::PlaceRows(const TRectF& area) {
   const float cellWidth = area.Width() / static_cast<float>(FColumns);
-  float y = -FScrollOffset, line = 0;
+  float y = -ScrollOffset(), line = 0;
   int column = 0;
   for (TListBoxItem* row : Rows()) {
     if (!row->Visible()) continue;
@@ -196,14 +161,6 @@ void TListBox::LayoutItems() {
     }
     UpdateItemBackground(*row);
   }
-  if (vbar && vbar->Visible()) {
-    vbar->SetMax(total);
-    vbar->SetViewportSize(area.Height());
-    vbar->SetValue(FScrollOffset);
-  }
-  UpdateSelectionPart();
-  FLayingOut = false;
-  Repaint();
 }
 
 void TListBox::UpdateItemBackground(TListBoxItem& item) const {
@@ -222,48 +179,9 @@ void TListBox::UpdateItemBackground(TListBoxItem& item) const {
     item.SetStylesData(std::string(name) + ".Visible", TValue::Ordinal(name == chosen));
 }
 
-void TListBox::UpdateSelectionPart() {
-  auto* selection = ObjectAs<TControl>(FindStyleResource("selection"));
-  // A list without rows of its own leaves the part to whoever fills it (the calendar's days).
-  if (!selection || Count() == 0) return;
-  TListBoxItem* row = Selected();
-  selection->SetVisible(row != nullptr);
-  if (!row) return;
-  selection->SetBounds(row->Position()->X(), row->Position()->Y(), row->Width(), row->Height());
-  selection->SetOpacity(IsFocused() ? 1.0f : 0.7f);
-}
-
 void TListBox::RestyleRows() {
   for (TListBoxItem* row : Rows()) row->NeedStyleLookup();
-  LayoutItems();
-}
-
-void TListBox::ApplyStyle() {
-  TStyledControl::ApplyStyle();
-  if (auto* selection = ObjectAs<TControl>(FindStyleResource("selection"))) selection->SetVisible(false);
-  if (auto* vbar = ObjectAs<TScrollBar>(FindStyleResource("vscrollbar")))
-    vbar->OnChange = [this, vbar](TObject*) { SetScrollOffset(vbar->Value()); };
-  LayoutItems();
-}
-
-void TListBox::FreeStyle() {
-  if (auto* vbar = ObjectAs<TScrollBar>(FindStyleResource("vscrollbar"))) vbar->OnChange = nullptr;
-  TStyledControl::FreeStyle();
-}
-
-void TListBox::Resize() {
-  TStyledControl::Resize();
-  LayoutItems();
-}
-
-void TListBox::DoEnter() {
-  TStyledControl::DoEnter();
-  UpdateSelectionPart();
-}
-
-void TListBox::DoExit() {
-  TStyledControl::DoExit();
-  UpdateSelectionPart();
+  LayoutRows();
 }
 
 // --- Selection and scrolling ------------------------------------------------------------------
@@ -276,6 +194,8 @@ int TListBox::ItemIndex() const {
 }
 
 TListBoxItem* TListBox::Selected() const { return ListItems(ItemIndex()); }
+
+TControl* TListBox::SelectedRow() const { return Selected(); }
 
 void TListBox::SetItemIndex(int index) {
   if (IsLoading()) {
@@ -297,25 +217,11 @@ void TListBox::SelectItem(TListBoxItem* item, bool selected) {
 }
 
 void TListBox::ItemPressed(TListBoxItem* item) {
-  if (CanFocus())
-    if (IRoot* root = Root()) root->SetFocused(this);
+  TakeFocus();
   if (item->CanSelect()) SetItemIndex(item->ListIndex());
 }
 
-void TListBox::SetScrollOffset(float v) {
-  if (FScrollOffset == v) return;
-  FScrollOffset = v;
-  LayoutItems();
-}
-
-void TListBox::ScrollToItem(const TListBoxItem& item) {
-  const float top = item.Position()->Y() + FScrollOffset;
-  const float bottom = top + item.Height();
-  if (top < FScrollOffset)
-    SetScrollOffset(top);
-  else if (bottom > FScrollOffset + FViewport.Height)
-    SetScrollOffset(bottom - FViewport.Height);
-}
+void TListBox::ScrollToItem(const TListBoxItem& item) { ScrollToRow(item); }
 
 int TListBox::NextSelectable(int from, int step) const {
   const std::vector<TListBoxItem*> rows = Rows();
@@ -332,7 +238,7 @@ void TListBox::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shi
   case Native::vkDown: target = NextSelectable(ItemIndex(), +1); break;
   case Native::vkHome: target = NextSelectable(-1, +1); break;
   case Native::vkEnd: target = NextSelectable(count, -1); break;
-  default: TStyledControl::KeyDown(key, keyChar, shift); return;
+  default: TRowsControl::KeyDown(key, keyChar, shift); return;
   }
   if (target >= 0) {
     SetItemIndex(target);
@@ -344,35 +250,16 @@ void TListBox::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shi
 
 // --- Streaming --------------------------------------------------------------------------------
 
-void TListBox::InsertStreamedChild(std::unique_ptr<TComponent> child, int position) {
-  if (child->Is<TListBoxItem>()) {
-    FContent->AddObject(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(child.release())));
-    return;
-  }
-  TStyledControl::InsertStreamedChild(std::move(child), position);
-}
-
 void TListBox::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
-  TStyledControl::GetChildren(proc, root);
+  TRowsControl::GetChildren(proc, root);
   for (TListBoxItem* row : Rows())
     if (row->Stored()) proc(row);
 }
 
-void TListBox::DefineProperties(TFiler& filer) {
-  TStyledControl::DefineProperties(filer);
-  const bool hasData = FViewport.Width != 0 || FViewport.Height != 0;
-  filer.DefineProperty(
-      "Viewport.Width", [this](TValueReader& r) { FViewport.Width = static_cast<float>(r.ReadFloat()); },
-      [this](TValueWriter& w) { w.WriteFloat(FViewport.Width); }, hasData);
-  filer.DefineProperty(
-      "Viewport.Height", [this](TValueReader& r) { FViewport.Height = static_cast<float>(r.ReadFloat()); },
-      [this](TValueWriter& w) { w.WriteFloat(FViewport.Height); }, hasData);
-}
-
 void TListBox::Loaded() {
-  TStyledControl::Loaded();
+  TRowsControl::Loaded();
   if (FPendingItemIndex >= 0) SetItemIndex(std::exchange(FPendingItemIndex, -1));
-  LayoutItems();
+  LayoutRows();
 }
 
 } // namespace Fmx
