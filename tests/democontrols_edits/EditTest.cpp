@@ -60,6 +60,47 @@ TEST_F(Edit, TypingAndCaretKeysEditTheText) {
   EXPECT_EQ(edit->Text(), "zz") << "control characters are not typed";
 }
 
+TEST_F(Edit, CtrlZUndoesTypingAWordAtATimeAndCtrlShiftZRedoes) {
+  TEdit* edit = AddEdit();
+  ClickAt({100, 31});
+  Type("hello big world");
+  // Typing groups by word: each undo takes back one word with the space typed after it.
+  const char* const undone[] = {"hello big ", "hello ", ""};
+  for (const char* text : undone) {
+    Press('Z', ssCtrl);
+    EXPECT_EQ(edit->Text(), text);
+  }
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "") << "nothing left to undo";
+  Press('Z', ssCtrl | ssShift);
+  Press('Z', ssCtrl | ssShift);
+  EXPECT_EQ(edit->Text(), "hello big ");
+  EXPECT_EQ(edit->CaretPosition(), 10) << "the caret comes back with the text";
+
+  // Backspaces in a row are one step; a caret move ends it; a new change drops the redo.
+  Press(vkBack);
+  Press(vkBack);
+  Press(vkLeft);
+  Press(vkBack);
+  EXPECT_EQ(edit->Text(), "hello i");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "hello bi");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "hello big ");
+  Type("!");
+  EXPECT_FALSE(edit->History().CanRedo());
+
+  // Typing over a selection is a step of its own; text set in code starts a new history.
+  Press('A', ssCtrl);
+  Type("x");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "hello big !");
+  EXPECT_EQ(edit->SelText(), "hello big !") << "the replaced selection comes back selected";
+  edit->SetText("fresh");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "fresh");
+}
+
 TEST_F(Edit, TheCaretBlinksOnTheClockAndShowsAgainAfterAKey) {
   TEdit* edit = AddEdit();
   const int x = static_cast<int>(ContentLeft);

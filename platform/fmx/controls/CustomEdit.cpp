@@ -77,6 +77,7 @@ TCustomEdit::~TCustomEdit() = default;
 void TCustomEdit::SetText(const std::string& v) {
   if (v == FModel.Text()) return;
   FModel.SetText(v);
+  FHistory.Clear();
   FScrollOffset = 0;
   ScrollToCaret();
   TextChanged();
@@ -94,7 +95,20 @@ void TCustomEdit::SetCaretPosition(int v) {
 
 void TCustomEdit::SelectAll() {
   FModel.SelectAll();
+  FHistory.Break();
   UserChanged(false);
+}
+
+bool TCustomEdit::Undo() {
+  if (!FHistory.Undo(FModel)) return false;
+  UserChanged(true);
+  return true;
+}
+
+bool TCustomEdit::Redo() {
+  if (!FHistory.Redo(FModel)) return false;
+  UserChanged(true);
+  return true;
 }
 
 void TCustomEdit::TextChanged() {
@@ -222,15 +236,26 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
   const bool command = (shift & (Native::ssCtrl | Native::ssCommand)) != 0;
   bool handled = true;
   bool textChanged = false;
+  TEditUndoHistory::TState before = TEditUndoHistory::Capture(FModel);
+  TEditChange change = TEditChange::Other;
   if (key == Native::vkNone && IsTypedCharacter(keyChar) && !command) {
     std::string typed;
     AppendUtf8(typed, keyChar);
     FModel.Insert(typed);
     textChanged = true;
+    // Typing over a selection starts a step of its own; the typing after it joins that step.
+    if (before.Anchor != before.Caret) FHistory.Break();
+    change = TEditChange::Typing;
   } else {
     switch (key) {
-    case Native::vkBack: textChanged = FModel.DeleteBackward(); break;
-    case Native::vkDelete: textChanged = FModel.DeleteForward(); break;
+    case Native::vkBack:
+      textChanged = FModel.DeleteBackward();
+      change = TEditChange::DeleteBackward;
+      break;
+    case Native::vkDelete:
+      textChanged = FModel.DeleteForward();
+      change = TEditChange::DeleteForward;
+      break;
     case Native::vkLeft: FModel.Step(TCaretStep::Left, move); break;
     case Native::vkRight: FModel.Step(TCaretStep::Right, move); break;
     case Native::vkHome: FModel.Step(TCaretStep::Home, move); break;
@@ -241,6 +266,19 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
       else
         handled = false;
       break;
+    case 'Z':
+      if (!command) {
+        handled = false;
+        break;
+      }
+      // The history has put the model back itself: nothing more to record.
+      if (shift & Native::ssShift)
+        Redo();
+      else
+        Undo();
+      key = Native::vkNone;
+      keyChar = 0;
+      return;
     case 'C':
     case 'X':
     case 'V': {
@@ -249,7 +287,7 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
         handled = false;
       } else if (key == 'V') {
         FModel.Insert(OneLine(clipboard->ClipboardText()));
-        textChanged = true;
+        textChanged = FModel.Text() != before.Text;
       } else if (FModel.HasSelection()) {
         clipboard->SetClipboardText(FModel.SelectedText());
         if (key == 'X') textChanged = FModel.DeleteBackward();
@@ -260,6 +298,10 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
     }
   }
   if (!handled) return;
+  if (textChanged)
+    FHistory.Record(std::move(before), change, keyChar);
+  else
+    FHistory.Break();
   key = Native::vkNone;
   keyChar = 0;
   UserChanged(textChanged);
@@ -268,6 +310,7 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
 void TCustomEdit::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
   TStyledControl::MouseDown(button, shift, local);
   if (button != Native::TMouseButton::Left) return;
+  FHistory.Break();
   if (shift & Native::ssDouble)
     FModel.SelectAll();
   else

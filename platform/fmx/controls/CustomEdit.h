@@ -11,6 +11,8 @@
 //   Backspace / Delete            removes the selection, or the code point before / after
 //   Left, Right, Home, End        moves the caret (see TEditTextModel)
 //   Ctrl+A (or Command+A)         selects everything
+//   Ctrl+Z, Ctrl+Shift+Z          undo and redo the last changes (TEditUndoHistory groups
+//                                 typing by word)
 //   Ctrl+C, Ctrl+X, Ctrl+V        copy, cut, paste through the backend's clipboard (pasted
 //                                 line breaks and tabs become spaces); unhandled without a
 //                                 running platform
@@ -24,6 +26,7 @@
 
 #include "platform/fmx/StyledControl.h"
 #include "platform/fmx/controls/EditTextModel.h"
+#include "platform/fmx/controls/EditUndoHistory.h"
 #include "platform/fmx/controls/TouchManager.h"
 #include "platform/graphics/TextSettings.h"
 
@@ -56,6 +59,10 @@ public:
   int CaretPosition() const { return static_cast<int>(FModel.Caret()); }
   void SetCaretPosition(int v);
   void SelectAll();
+  // Undo and redo, as Ctrl+Z and Ctrl+Shift+Z do; each answers whether it changed the text.
+  bool Undo();
+  bool Redo();
+  const TEditUndoHistory& History() const { return FHistory; }
 
   // Called after every change of Text, by the user or by SetText.
   std::function<void(TCustomEdit&)> OnChange;
@@ -96,6 +103,7 @@ private:
   void TextChanged();
 
   TEditTextModel FModel;
+  TEditUndoHistory FHistory;
   std::string FTextPrompt;
   std::unique_ptr<TTouchManager> FTouch;
   std::unique_ptr<TTextSettings> FTextSettings;

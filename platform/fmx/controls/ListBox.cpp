@@ -302,6 +302,14 @@ void TListBox::ItemPressed(TListBoxItem* item) {
   if (item->CanSelect()) SetItemIndex(item->ListIndex());
 }
 
+void TListBox::MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
+  TStyledControl::MouseWheel(shift, wheelDelta, handled);
+  if (handled || wheelDelta == 0) return;
+  const float before = FScrollOffset;
+  SetScrollOffset(FScrollOffset + WheelScrollDistance(wheelDelta, FItemHeight > 0 ? FItemHeight : WheelLineHeight));
+  handled = FScrollOffset != before;
+}
+
 void TListBox::SetScrollOffset(float v) {
   if (FScrollOffset == v) return;
   FScrollOffset = v;

@@ -216,6 +216,14 @@ void TTreeView::ItemPressed(TTreeViewItem* item) {
   SetSelected(item);
 }
 
+void TTreeView::MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
+  TStyledControl::MouseWheel(shift, wheelDelta, handled);
+  if (handled || wheelDelta == 0) return;
+  const float before = FScrollOffset;
+  SetScrollOffset(FScrollOffset + WheelScrollDistance(wheelDelta, FItemHeight > 0 ? FItemHeight : WheelLineHeight));
+  handled = FScrollOffset != before;
+}
+
 void TTreeView::SetScrollOffset(float v) {
   if (FScrollOffset == v) return;
   FScrollOffset = v;

@@ -61,6 +61,10 @@ public:
   void ItemsChanged() { LayoutItems(); }
 
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
+  // Scrolls by WheelLinesPerNotch lines a notch (a line is ItemHeight, else WheelLineHeight);
+  // handled while the rows can move that way.
+  void MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) override;
+  static constexpr float WheelLineHeight = 19;
   void InsertStreamedChild(std::unique_ptr<TComponent> child, int position) override;
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
   void DefineProperties(TFiler& filer) override;
