@@ -176,6 +176,9 @@ TSdlBackend::TSdlBackend() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The windows capture the pointer when they mean to (CaptureChanged); a grab of SDL's own at
+  // every press would keep a window manager from taking a title-bar drag over.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // Installed before the video subsystem starts: SDL keeps the handler it finds, chains to it,
   // and puts it back when it shuts down, while errors of the closing display still arrive.
   XSetErrorHandler(ReportXError);
@@ -281,7 +284,7 @@ bool TSdlBackend::BeginSystemMoveResize(TNativeWindow& window, NSPoint screen, u
   unsigned long x = XWindow(window);
   if (x == None) return false;
   FDesktop->BeginMoveResize(x, int(std::lround(screen.X * FScale)),
-                            int(std::lround(screen.Y * FScale)), edges, Button1, FLastEventTime);
+                            int(std::lround(screen.Y * FScale)), edges, Button1);
   return true;
 }
 
@@ -486,13 +489,11 @@ void TSdlBackend::HandleEvent(const SDL_Event& event) {
 void TSdlBackend::HandleXEvent(const XEvent& event) {
   switch (event.type) {
   case MotionNotify:
-    FLastEventTime = event.xmotion.time;
     DispatchMouseMove({event.xmotion.x_root / FScale, event.xmotion.y_root / FScale},
                       ShiftFromX(event.xmotion.state));
     break;
   case ButtonPress:
   case ButtonRelease:
-    FLastEventTime = event.xbutton.time;
     if (!(event.type == ButtonRelease && IsWheelButton(event.xbutton.button)))
       FButtonRoot = NSPoint{float(event.xbutton.x_root), float(event.xbutton.y_root)};
     break;

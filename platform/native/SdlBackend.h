@@ -90,7 +90,6 @@ private:
   std::unique_ptr<TX11Desktop> FDesktop; // on X11, from the first window on
   // The root position (pixels) of the X button event that SDL's next button event reports.
   std::optional<NSPoint> FButtonRoot;
-  unsigned long FLastEventTime = 0; // of the last X pointer event; 0 is CurrentTime
   bool FServerChange = false;};
 
 } // namespace Native

@@ -96,8 +96,8 @@ bool TX11Desktop::HandleEvent(const XEvent& event) {
 }
 
 void TX11Desktop::BeginMoveResize(unsigned long window, int rootX, int rootY, uint8_t edges,
-                                  unsigned button, unsigned long time) {
-  XUngrabPointer(FDisplay, time);
+                                  unsigned button) {
+  XUngrabPointer(FDisplay, CurrentTime);
   XEvent message{};
   message.xclient.type = ClientMessage;
   message.xclient.window = window;

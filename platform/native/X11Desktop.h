@@ -35,7 +35,7 @@ public:
   // Edges is 0, else a resize by the TNativeWindow edge bits. Releases the pointer grab that
   // the press started first, since the manager grabs the pointer itself.
   void BeginMoveResize(unsigned long window, int rootX, int rootY, uint8_t edges,
-                       unsigned button, unsigned long time);
+                       unsigned button);
   // Gives the window the keyboard focus, as a manager would on a click.
   void TakeFocus(unsigned long window);
   // Shapes the window to Width x Height pixels with its top corners rounded by Radius pixels:
