@@ -237,6 +237,9 @@ TNativeWindow* TSdlBackend::FindWindow(uint32_t sdlWindowId) const {
 
 void TSdlBackend::WindowCreated(TNativeWindow& window) {
   uint32_t flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  // Resizable, so that SDL does not pin the size in the hints it gives a window manager, which
+  // would then refuse to maximise or resize it.
+  if (window.Style() == TWindowStyle::Titled) flags |= SDL_WINDOW_RESIZABLE;
   if (window.Style() == TWindowStyle::Popup)
     flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
   const NSRect& f = window.Frame();

@@ -42,17 +42,20 @@ protected:
     options.DesktopColor = 0xFFFFFF;
     ASSERT_TRUE(Demo.Start(KIVRA_DEMO, options)) << Demo.Error();
     // The title bar is painted from the style: wait for its first paint.
-    ASSERT_TRUE(WaitUntil([&] { return Painted(); }, 10s)) << "the window was never painted";
+    ASSERT_TRUE(WaitUntil([&] { return Painted(); }, 10s))
+        << "the window was never painted: title " << std::hex << TitlePixel(150) << ", Button1 "
+        << Demo.ClientPixel(24, 80);
   }
 
   bool Managed() const { return GetParam().Manager == TWindowManager::Openbox; }
   int Scale() const { return GetParam().Scale; }
   // The title bar's grey and Button1's white face.
-  bool Painted() { return IsTitleGrey(TitlePixel(400)) && Near(Demo.ClientPixel(24, 80), 0xFFFFFF, 8); }
+  bool Painted() { return IsTitleGrey(TitlePixel(150)) && Near(Demo.ClientPixel(24, 80), 0xFFFFFF, 8); }
   // A pixel in the middle of the title bar, X units from the window's left edge.
   uint32_t TitlePixel(float x) { return Demo.ClientPixel(x, -TDemoSession::TitleBarHeight / 2); }
+  // The title bar's light grey (the style's picture, very nearly neutral).
   static bool IsTitleGrey(uint32_t p) {
-    return Red(p) == Green(p) && Green(p) == Blue(p) && Red(p) >= 0xC0 && Red(p) < 0xFF;
+    return Near(p, uint32_t(Green(p)) * 0x010101u, 6) && Green(p) >= 0xC0 && Green(p) < 0xFC;
   }
   // The centre of a window button: 0 close, 1 minimise, 2 zoom (window buttons are 12 units,
   // 20 apart, from 8 units in).
@@ -72,7 +75,8 @@ TEST_P(DesktopTest, WheelScrollsTheTreeUnderThePointerThreeRowsANotch) {
   constexpr float Left = 306, Top = 220, Right = 470, Bottom = 420;
   const TScreenImage before = Demo.GrabClient(Left, Top, Right, Bottom);
   ASSERT_TRUE(Demo.MoveTo(380, 300));
-  ASSERT_TRUE(Demo.Input().Click(Demo.ToScreen(380, 300).X, Demo.ToScreen(380, 300).Y, 5));
+  // Button 5 is a notch of the wheel towards the user.
+  ASSERT_TRUE(Demo.Input().Run(std::vector<std::string>{"click", "5"}));
   // One notch would scroll 75 units; the rows end after 37: the picture moved up by 37 units.
   const int shift = 37 * Scale();
   TScreenImage after;
@@ -87,7 +91,7 @@ TEST_P(DesktopTest, WheelScrollsTheTreeUnderThePointerThreeRowsANotch) {
       5s);
   EXPECT_TRUE(scrolled) << "the rows did not move up by 37 units";
   // Back up: the first picture again.
-  ASSERT_TRUE(Demo.Input().Click(Demo.ToScreen(380, 300).X, Demo.ToScreen(380, 300).Y, 4));
+  ASSERT_TRUE(Demo.Input().Run(std::vector<std::string>{"click", "4"}));
   EXPECT_TRUE(WaitUntil([&] { return Demo.GrabClient(Left, Top, Right, Bottom) == before; }, 5s));
 }
 
@@ -218,8 +222,8 @@ TEST_P(DesktopTest, CtrlZUndoesTheLastWordAndCtrlShiftZRedoesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopTest,
-                         ::testing::Values(TDesktopCase{TWindowManager::None, 1},
-                                           TDesktopCase{TWindowManager::None, 2},
+                         ::testing::Values(TDesktopCase{TWindowManager::NoManager, 1},
+                                           TDesktopCase{TWindowManager::NoManager, 2},
                                            TDesktopCase{TWindowManager::Openbox, 1},
                                            TDesktopCase{TWindowManager::Openbox, 2}),
                          CaseName);

@@ -25,7 +25,7 @@ struct TDemoOptions {
   // More environment for the program.
   std::map<std::string, std::string> Env;
   // The window manager started before the program (TWindowManagerProcess), or none.
-  TWindowManager Manager = TWindowManager::None;
+  TWindowManager Manager = TWindowManager::NoManager;
   // The desktop's colour (0xRRGGBB), painted on the root window before the program starts.
   std::optional<uint32_t> DesktopColor;
 };

@@ -101,7 +101,7 @@ bool TOtherWindow::TakeFocus(TXInput& input) {
       },
       5s);
   if (!viewable) return false;
-  if (FManager == TWindowManager::None) {
+  if (FManager == TWindowManager::NoManager) {
     XSetInputFocus(display, FWindow, RevertToParent, CurrentTime);
     XSync(display, False);
   } else if (!input.Run({"windowactivate", std::to_string(FWindow)})) {

@@ -14,7 +14,7 @@ namespace E2e {
 class TXInput;
 class TXServer;
 
-enum class TWindowManager { None, Openbox };
+enum class TWindowManager { NoManager, Openbox };
 
 class TWindowManagerProcess {
 public:
