@@ -438,9 +438,9 @@ void TSdlBackend::HandleEvent(const SDL_Event& event) {
     if (event.syswm.msg->subsystem == SDL_SYSWM_X11) HandleXEvent(event.syswm.msg->msg.x11.event);
     break;
   case SDL_MOUSEMOTION:
-    // On X11 the motion comes from the X events (HandleXEvent).
-    if (!FDesktop)
-      DispatchMouseMove(GlobalPointer(), ShiftFromSdl(SDL_GetModState(), event.motion.state));
+    // On X11 the X events bring the motions SDL drops (HandleXEvent); the same position twice
+    // changes nothing.
+    DispatchMouseMove(GlobalPointer(), ShiftFromSdl(SDL_GetModState(), event.motion.state));
     break;
   case SDL_MOUSEBUTTONDOWN: {
     TNativeWindow* window = FindWindow(event.button.windowID);

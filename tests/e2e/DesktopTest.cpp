@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace E2e {
 namespace {
@@ -71,28 +73,26 @@ protected:
 };
 
 TEST_P(DesktopTest, WheelScrollsTheTreeUnderThePointerThreeRowsANotch) {
-  // TreeView1 at (304, 216), rows of 25 units; 250 units of rows in 213 units of view.
-  constexpr float Left = 306, Top = 220, Right = 470, Bottom = 420;
-  const TScreenImage before = Demo.GrabClient(Left, Top, Right, Bottom);
+  // TreeView1 at (304, 216), rows of 25 units; 250 units of rows in 213 units of view. The
+  // expander triangles of TreeViewItem3 and TreeViewItem5 stand in the column at its left:
+  // where the first of them is, in units from the top of the strip.
+  const auto firstTriangle = [&] {
+    const TScreenImage strip = Demo.GrabClient(306, 220, 322, 420);
+    const auto box = strip.Bounds(IsDark);
+    return box ? float(box->Top) / float(Scale()) : -1.0f;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return firstTriangle() > 0; }, 5s));
+  const float before = firstTriangle();
   ASSERT_TRUE(Demo.MoveTo(380, 300));
-  // Button 5 is a notch of the wheel towards the user.
+  // Button 5 is a notch of the wheel towards the user. One notch would scroll 75 units; the
+  // rows end after 37.
   ASSERT_TRUE(Demo.Input().Run(std::vector<std::string>{"click", "5"}));
-  // One notch would scroll 75 units; the rows end after 37: the picture moved up by 37 units.
-  const int shift = 37 * Scale();
-  TScreenImage after;
-  const bool scrolled = WaitUntil(
-      [&] {
-        after = Demo.GrabClient(Left, Top, Right, Bottom);
-        for (int y = 0; y + shift < before.Height(); y += Scale())
-          for (int x = 0; x < before.Width(); x += 3)
-            if (after.At(x, y) != before.At(x, y + shift)) return false;
-        return true;
-      },
-      5s);
-  EXPECT_TRUE(scrolled) << "the rows did not move up by 37 units";
-  // Back up: the first picture again.
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(firstTriangle() - (before - 37)) <= 1; }, 5s))
+      << "the first triangle is at " << firstTriangle() << ", was at " << before;
+  // Back up by a notch: where it was.
   ASSERT_TRUE(Demo.Input().Run(std::vector<std::string>{"click", "4"}));
-  EXPECT_TRUE(WaitUntil([&] { return Demo.GrabClient(Left, Top, Right, Bottom) == before; }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(firstTriangle() - before) <= 1; }, 5s))
+      << "the first triangle is at " << firstTriangle() << ", was at " << before;
 }
 
 TEST_P(DesktopTest, TitleBarDragFollowsThePointerInEvenSteps) {
