@@ -8,6 +8,8 @@
 #include "platform/fmx/controls/CalendarDayItem.h"
 #include "platform/fmx/controls/Label.h"
 #include "platform/fmx/controls/ListBox.h"
+#include "platform/fmx/controls/MenuPopup.h"
+#include "platform/fmx/controls/MenuView.h"
 #include "platform/fmx/controls/PopupBox.h"
 #include "platform/graphics/CanvasTypes.h"
 #include "platform/rtl/PropertyPath.h"
@@ -180,6 +182,18 @@ TEST_F(CalendarScene, TheMonthAndYearBoxesChooseTheShownMonthAndYear) {
     EXPECT_EQ(Part<TPopupBox>("months")->ItemIndex(), shown.Month - 1);
     EXPECT_EQ(Part<TPopupBox>("years")->Text(), std::to_string(shown.Year));
   }
+}
+
+TEST_F(CalendarScene, TheMonthBoxsMenuChoosesTheMonth) {
+  Calendar->SetDate(May23);
+  auto* months = Part<TPopupBox>("months");
+  ClickAt(CentreOf(*months));
+  ASSERT_TRUE(months->DroppedDown()) << "a click opens the month menu";
+  EXPECT_EQ(months->Menu()->View()->Count(), 12);
+  months->Menu()->KeyDown(Native::vkDown, 0);
+  months->Menu()->KeyDown(Native::vkReturn, 0);
+  EXPECT_FALSE(months->DroppedDown());
+  EXPECT_EQ(Calendar->Date(), May23 + 31) << "23 June 2017";
 }
 
 TEST_F(CalendarScene, HoveringANavigationButtonFillsItsCircleAndHalvesItsOpacity) {

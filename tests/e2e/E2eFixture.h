@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace E2e {
 
 class TDemoFixture : public ::testing::Test {
@@ -20,7 +22,10 @@ protected:
       GTEST_SKIP() << "Xvfb or xdotool is missing (tools/install-deps installs them)";
     TDemoOptions options;
     options.Scale = SessionScale();
-    ASSERT_TRUE(Demo.Start(KIVRA_DEMO, options)) << Demo.Error();
+    // KIVRA_E2E_DEMO runs the suite against another build of the program (an older one, to see
+    // which tests it fails).
+    const char* other = std::getenv("KIVRA_E2E_DEMO");
+    ASSERT_TRUE(Demo.Start(other && *other ? other : KIVRA_DEMO, options)) << Demo.Error();
   }
 
   TDemoSession Demo;

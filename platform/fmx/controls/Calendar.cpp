@@ -10,6 +10,7 @@
 #include "platform/rtl/ClassBuilder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -130,6 +131,15 @@ void TCalendar::ApplyStyle() {
   HookButton("next", &TCalendar::NextMonth);
   FMonths = ObjectAs<TPopupBox>(FindStyleResource("months"));
   FYears = ObjectAs<TPopupBox>(FindStyleResource("years"));
+  // A month or a year chosen from the boxes' menus moves the shown day there.
+  if (FMonths)
+    FMonths->OnChange = [this](TObject*) {
+      if (FMonths->ItemIndex() >= 0) ChooseMonth(FMonths->ItemIndex() + 1);
+    };
+  if (FYears)
+    FYears->OnChange = [this](TObject*) {
+      if (FYears->ItemIndex() >= 0) ChooseYear(std::atoi(FYears->Text().c_str()));
+    };
   FWeek = ObjectAs<TControl>(FindStyleResource("week"));
   FWeeks = ObjectAs<TControl>(FindStyleResource("weeks"));
   FDays = ObjectAs<TStyledControl>(FindStyleResource("days"));

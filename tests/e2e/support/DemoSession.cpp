@@ -42,7 +42,8 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
   // Nothing of the caller's may choose the scale or the backend for the program.
   run.UnsetEnv = {"GDK_SCALE", "KIVRA_BACKEND", "KIVRA_HEADLESS_PNG", "WAYLAND_DISPLAY"};
   const char* tmp = std::getenv("TMPDIR");
-  FLog = std::string(tmp && *tmp ? tmp : "/tmp") + "/kivra-e2e-" + std::to_string(getpid()) + ".log";
+  FLog =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/kivra-e2e-" + std::to_string(getpid()) + ".log";
   run.OutputFile = FLog;
   if (!FProgram.Start(program, {}, run)) {
     FError = "cannot start " + program;
@@ -58,7 +59,8 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
       },
       20s);
   if (!shown || !FServer.HasWindow(FCaption)) {
-    FError = "the window \"" + FCaption + "\" did not appear; the program said:\n" + FProgram.Output();
+    FError =
+        "the window \"" + FCaption + "\" did not appear; the program said:\n" + FProgram.Output();
     return false;
   }
   return true;
@@ -71,7 +73,8 @@ const TWindowGeometry& TDemoSession::Window() {
 
 TScreenPoint TDemoSession::ToScreen(float x, float y) {
   const TWindowGeometry& w = Window();
-  return {w.X + int(std::floor(x * float(FScale))), w.Y + int(std::floor((TitleBarHeight + y) * float(FScale)))};
+  return {w.X + int(std::floor(x * float(FScale))),
+          w.Y + int(std::floor((TitleBarHeight + y) * float(FScale)))};
 }
 
 TScreenImage TDemoSession::GrabClient(float left, float top, float right, float bottom) {
