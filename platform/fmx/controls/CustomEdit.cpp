@@ -4,6 +4,9 @@
 #include "platform/fmx/PlatformNative.h"
 #include "platform/fmx/controls/CaretBlinkAnimation.h"
 #include "platform/fmx/controls/EditTextLayer.h"
+#include "platform/fmx/controls/MenuPopup.h"
+#include "platform/fmx/controls/MenuItem.h"
+#include "platform/fmx/controls/MenuView.h"
 #include "platform/fmx/controls/TextControl.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -72,7 +75,40 @@ TCustomEdit::TCustomEdit(TComponent* owner)
   FBlink = static_cast<TCaretBlinkAnimation*>(AddObject(std::move(blink)));
 }
 
-TCustomEdit::~TCustomEdit() = default;
+TCustomEdit::~TCustomEdit() {
+  // The menu outlives the edit in the root's children: it must not call back.
+  if (TMenuPopup* menu = FMenu) {
+    FMenu = nullptr;
+    menu->OnChoose = nullptr;
+    menu->OnClosed = nullptr;
+    menu->Close();
+  }
+}
+
+const std::vector<std::string>& TCustomEdit::ContextMenuEntries() {
+  static const std::vector<std::string> entries{"Cut", "Copy", "Paste", "Select All"};
+  return entries;
+}
+
+void TCustomEdit::ShowContextMenu(TPointF absolute) {
+  IRoot* root = Root();
+  if (FMenu || !root) return;
+  TMenuRequest request;
+  request.Entries = ContextMenuEntries();
+  request.Anchor = TRectF(absolute.X, absolute.Y, absolute.X, absolute.Y);
+  request.Placement = TMenuPlacement::AtAnchor;
+  FMenu = TMenuPopup::Open(*root->GetObject(), request);
+  if (!FMenu) return;
+  FMenu->OnClosed = [this] { FMenu = nullptr; };
+  FMenu->OnChoose = [this](int index) {
+    // Each entry does what its key does, undo step and all.
+    static constexpr uint16_t keys[] = {'X', 'C', 'V', 'A'};
+    if (index < 0 || index >= 4) return;
+    uint16_t key = keys[index];
+    char32_t keyChar = 0;
+    KeyDown(key, keyChar, Native::ssCtrl);
+  };
+}
 
 void TCustomEdit::SetText(const std::string& v) {
   if (v == FModel.Text()) return;
@@ -231,6 +267,12 @@ void TCustomEdit::DoExit() {
 }
 
 void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  if (FMenu) {
+    FMenu->KeyDown(key, shift);
+    key = Native::vkNone;
+    keyChar = 0;
+    return;
+  }
   TStyledControl::KeyDown(key, keyChar, shift);
   const TCaretMove move = (shift & Native::ssShift) ? TCaretMove::Extend : TCaretMove::Collapse;
   const bool command = (shift & (Native::ssCtrl | Native::ssCommand)) != 0;
@@ -309,6 +351,10 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
 
 void TCustomEdit::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
   TStyledControl::MouseDown(button, shift, local);
+  if (button == Native::TMouseButton::Right) {
+    ShowContextMenu(LocalToAbsolute(local));
+    return;
+  }
   if (button != Native::TMouseButton::Left) return;
   FHistory.Break();
   if (shift & Native::ssDouble)

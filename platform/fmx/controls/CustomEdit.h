@@ -20,6 +20,9 @@
 //   press                         caret to the nearest character boundary (Shift: extend;
 //                                 a double click selects everything)
 //   drag (pressed)                extends the selection to the pointer
+//   right-button press            the context menu (TMenuPopup at the pointer): Cut, Copy,
+//                                 Paste, Select All, each as its key does; while it is open
+//                                 the keys go to it
 //
 // After each of these the text scrolls so that the caret is in view, and the caret blinks
 // again from its shown half (TCaretBlinkAnimation on the animation clock).
@@ -33,10 +36,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Fmx {
 
 class TCaretBlinkAnimation;
+class TMenuPopup;
 class TEditTextLayer;
 
 class TCustomEdit : public TStyledControl {
@@ -63,6 +68,12 @@ public:
   bool Undo();
   bool Redo();
   const TEditUndoHistory& History() const { return FHistory; }
+  // The entries of the context menu, in order.
+  static const std::vector<std::string>& ContextMenuEntries();
+  // The open context menu, or null.
+  TMenuPopup* ContextMenu() const { return FMenu; }
+  // Opens the context menu with its top-left at an absolute point.
+  void ShowContextMenu(TPointF absolute);
 
   // Called after every change of Text, by the user or by SetText.
   std::function<void(TCustomEdit&)> OnChange;
@@ -111,6 +122,7 @@ private:
   float FScrollOffset = 0;
   TEditTextLayer* FLayer = nullptr;        // in the style copy's "content", owned through it
   TCaretBlinkAnimation* FBlink = nullptr;  // a child, owned through the children
+  TMenuPopup* FMenu = nullptr;             // a child of the root, owned through its children
 };
 
 } // namespace Fmx
