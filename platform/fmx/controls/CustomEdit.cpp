@@ -2,11 +2,10 @@
 
 #include "platform/fmx/FmxUnits.h"
 #include "platform/fmx/PlatformNative.h"
+#include "platform/fmx/Scene.h"
 #include "platform/fmx/controls/CaretBlinkAnimation.h"
 #include "platform/fmx/controls/EditTextLayer.h"
 #include "platform/fmx/controls/MenuPopup.h"
-#include "platform/fmx/controls/MenuItem.h"
-#include "platform/fmx/controls/MenuView.h"
 #include "platform/fmx/controls/TextControl.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
