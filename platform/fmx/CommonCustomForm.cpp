@@ -265,6 +265,18 @@ void TCommonCustomForm::MouseWheel(Native::TShiftState shift, int wheelDelta) {
 void TCommonCustomForm::MouseLeave() { DoMouseLeave(); }
 
 void TCommonCustomForm::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  // The window's own shortcuts come before the controls, as menu shortcuts do: Ctrl+W closes
+  // the window and Ctrl+Q quits by closing the main form, both the way the close button does.
+  const bool command = (shift & (Native::ssCtrl | Native::ssCommand)) != 0 &&
+                       !(shift & (Native::ssShift | Native::ssAlt));
+  if (command && (key == 'W' || key == 'Q')) {
+    TCommonCustomForm* form = this;
+    if (key == 'Q' && Application && Application->MainForm()) form = Application->MainForm();
+    key = Native::vkNone;
+    keyChar = 0;
+    form->Close();
+    return;
+  }
   DoKeyDown(key, keyChar, shift);
 }
 

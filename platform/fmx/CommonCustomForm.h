@@ -136,6 +136,8 @@ public:
   // WheelDelta: 120 per notch, positive away from the user.
   void MouseWheel(Native::TShiftState shift, int wheelDelta);
   void MouseLeave();
+  // Ctrl+W (or Command+W) closes the form as its close button does; Ctrl+Q closes the main
+  // form, which ends the application. Other keys go to DoKeyDown.
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);
   void KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);
   // Text typed or composed (UTF-8).
@@ -181,7 +183,7 @@ protected:
     FHost.MouseUp(button, shift, p);
   }
   virtual void DoMouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
-    (void)shift, (void)wheelDelta, (void)handled;
+    handled = FHost.MouseWheel(shift, wheelDelta);
   }
   virtual void DoMouseLeave() { FHost.MouseLeave(); }
   virtual void DoKeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {

@@ -340,6 +340,8 @@ void TControl::MouseUp(Native::TMouseButton button, Native::TShiftState, TPointF
 void TControl::Click() {}
 
 void TControl::KeyDown(uint16_t&, char32_t&, Native::TShiftState) {}
+void TControl::MouseWheel(Native::TShiftState, int, bool&) {}
+
 void TControl::KeyUp(uint16_t&, char32_t&, Native::TShiftState) {}
 
 void TControl::Loaded() {

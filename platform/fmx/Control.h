@@ -174,6 +174,18 @@ public:
   // marks them handled.
   virtual void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);
   virtual void KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);
+  // The wheel turned over the control: WheelDelta is 120 a notch (fractions of it from smooth
+  // touchpads), positive away from the user. A control that scrolls sets Handled; otherwise
+  // the root offers the turn to the parent. The base does nothing.
+  virtual void MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled);
+  // How far one notch scrolls: three lines, as the platform does.
+  static constexpr float WheelLinesPerNotch = 3;
+  static constexpr int WheelDeltaPerNotch = 120;
+  // The distance a turn of WheelDelta scrolls content made of lines LineHeight high; positive
+  // scrolls towards the end (the wheel turned towards the user).
+  static float WheelScrollDistance(int wheelDelta, float lineHeight) {
+    return -float(wheelDelta) / WheelDeltaPerNotch * WheelLinesPerNotch * lineHeight;
+  }
   // Called before the first paint and whenever the control joins a scene: the place where a
   // styled control takes its style. The base does nothing.
   virtual void PrepareForPaint() {}

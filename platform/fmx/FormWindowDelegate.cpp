@@ -2,6 +2,8 @@
 
 #include "platform/fmx/CommonCustomForm.h"
 
+#include <cmath>
+
 namespace Fmx {
 
 namespace {
@@ -33,7 +35,7 @@ void TFormWindowDelegate::MouseUp(const Native::TMouseEventArgs& args) {
 }
 
 void TFormWindowDelegate::MouseWheel(const Native::TWheelEventArgs& args) {
-  FForm.MouseWheel(args.Shift, static_cast<int>(args.DeltaY * 120));
+  FForm.MouseWheel(args.Shift, static_cast<int>(std::lround(args.DeltaY * 120)));
 }
 
 void TFormWindowDelegate::KeyDown(const Native::TKeyEventArgs& args) {

@@ -91,6 +91,13 @@ void TRootHost::MouseUp(Native::TMouseButton button, Native::TShiftState shift, 
   UpdateHover(p);
 }
 
+bool TRootHost::MouseWheel(Native::TShiftState shift, int wheelDelta) {
+  bool handled = false;
+  for (TControl* c = FCaptured ? FCaptured : FHovered; c && !handled; c = c->ParentControl())
+    c->MouseWheel(shift, wheelDelta, handled);
+  return handled;
+}
+
 void TRootHost::MouseLeave() {
   if (!FCaptured) SetHovered(nullptr);
 }

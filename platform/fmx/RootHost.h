@@ -17,6 +17,7 @@
 //   up          C set                     C gets MouseUp (IsPressed cleared, Click if the
 //                                         pointer is still on it); C := none; hover as for move
 //   leave       no capture                H := none
+//   wheel       H set (or C)              H, then its parents until one handles it
 //
 // Coordinates are the root's client coordinates in logical units.
 
@@ -66,6 +67,9 @@ public:
   void MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF p);
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF p);
   void MouseLeave();
+  // The wheel goes to the control under the pointer and, while none handles it, to each
+  // control above it; answers whether one did.
+  bool MouseWheel(Native::TShiftState shift, int wheelDelta);
   // The focused control sees the key first; a Tab it leaves unhandled moves the focus (Shift
   // for backwards) and is then marked handled.
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);

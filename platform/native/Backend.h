@@ -98,9 +98,28 @@ public:
   // closed; answers the result (mrCancel when closed without one) and hides it.
   int RunModal(TNativeWindow& window);
 
+  // What a window manager does for the windows where one runs. Without one (the offscreen
+  // screen, a bare X server) the windows move, zoom and take the focus by themselves.
+  //
+  // Whether a window can be minimised: something must be there to bring it back.
+  virtual bool CanMinimize() const { return true; }
+  // Hands a drag of the window by the pointer, pressed at Screen, to the window manager: a move
+  // when Edges is 0, else a resize by those edges (TNativeWindow's edge bits). Answers whether
+  // it took the drag; the window then gets no pointer events for it.
+  virtual bool BeginSystemMoveResize(TNativeWindow&, NSPoint /*screen*/, uint8_t /*edges*/) {
+    return false;
+  }
+  // Asks the window manager to maximise (or restore) the window, which then tells the window
+  // its new frame; answers false when there is nobody to ask.
+  virtual bool RequestZoom(TNativeWindow&, bool /*maximize*/) { return false; }
+
   // From the windows.
   virtual void WindowShown(TNativeWindow& window);
   virtual void WindowHidden(TNativeWindow& window);
+  // A shown window was minimised or came back from it; the base takes it off or puts it back
+  // on the stack as for hiding and showing.
+  virtual void WindowMinimized(TNativeWindow& window) { TBackend::WindowHidden(window); }
+  virtual void WindowDeminimized(TNativeWindow& window) { TBackend::WindowShown(window); }
   virtual void WindowFrameChanged(TNativeWindow&) {}
   // Puts the damaged region (surface pixels) of the window's surface on the screen.
   virtual void Present(TNativeWindow& window, const cairo_region_t* damage) = 0;

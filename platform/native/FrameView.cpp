@@ -20,7 +20,6 @@ constexpr uint32_t SeparatorColor = 0xC1C1C1;
 constexpr uint32_t CaptionActive = 0x4D4D4D;
 constexpr uint32_t CaptionInactive = 0xA8A8A8;
 constexpr uint32_t PopupFace = 0xFFFFFF;
-constexpr double TitleCornerRadius = 4.5;
 constexpr int CaptionFontSize = 13;
 
 void SetColor(cairo_t* cr, uint32_t rgb) {
@@ -93,7 +92,7 @@ void TFrameView::SystemDrawRect(TId self, TSel, NSRect dirty) {
 
   const double bar = TNativeWindow::TitleBarHeight;
   bool active = window.IsActive();
-  TopRoundedRect(cr, 0, 0, w, h, TitleCornerRadius);
+  TopRoundedRect(cr, 0, 0, w, h, TFrameView::CornerRadius);
   cairo_clip(cr);
 
   cairo_rectangle(cr, 0, bar, w, h - bar);
@@ -117,16 +116,23 @@ void TFrameView::SystemDrawRect(TId self, TSel, NSRect dirty) {
     cairo_fill(cr);
   }
 
-  // Separator between bar and client area, then the rim (the content view covers its lower part).
+  // Separator between bar and client area; the outline comes over everything (DrawOutline).
   cairo_rectangle(cr, 0, bar - 1, w, 1);
   SetColor(cr, SeparatorColor);
   cairo_fill(cr);
-  TopRoundedRect(cr, 0.5, 0.5, w - 1, h - 1, TitleCornerRadius);
+
+  DrawCaption(cr, window.Caption(), w, active);
+}
+
+void TFrameView::DrawOutline(cairo_t* cr, double width, double height) {
+  cairo_save(cr);
+  cairo_translate(cr, 0, height);
+  cairo_scale(cr, 1, -1);
+  TopRoundedRect(cr, 0.5, 0.5, width - 1, height - 1, TFrameView::CornerRadius);
   SetColor(cr, RimColor);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-
-  DrawCaption(cr, window.Caption(), w, active);
+  cairo_restore(cr);
 }
 
 TClass* TFrameView::Class() {

@@ -16,6 +16,8 @@ namespace Native {
 
 class TFrameView : public TNativeView {
 public:
+  // The radius of a titled window's top corners, in points.
+  static constexpr double CornerRadius = 4.5;
   // The frame class every window uses unless told otherwise.
   static TClass* Class();
   // Registers a new frame class: a subclass of Class() that defines its own drawRect: with the
@@ -23,6 +25,10 @@ public:
   static TClass* RegisterFrameClass(const char* name);
   // The system look, the implementation of drawRect: of every frame class.
   static void SystemDrawRect(TId self, TSel cmd, NSRect dirty);
+  // The titled window's 1-unit outline with its rounded top corners, as the window system
+  // draws it over the whole window (frame, buttons and content) whoever draws the frame. Cr
+  // is in window space (points, origin bottom-left, y up).
+  static void DrawOutline(cairo_t* cr, double width, double height);
 
   // cls: Class() or a class made by RegisterFrameClass.
   TFrameView(TClass* cls, TNativeWindow& window);

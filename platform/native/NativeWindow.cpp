@@ -10,9 +10,11 @@
 // | mode   | event | condition                                   | effect, next mode             |
 // |--------|-------|---------------------------------------------|-------------------------------|
 // | Idle   | down  | left button on a window button              | press it; Button              |
+// |        |       | (an unavailable button takes nothing)       |                               |
 // | Idle   | down  | left button within ResizeBorder of an edge  | remember frame; Resize        |
 // |        |       | (titled, not maximised)                     |                               |
 // | Idle   | down  | left button in the title bar                | remember frame; Drag          |
+// | Idle   | down  | the same two, with a window manager         | it moves or resizes; Idle     |
 // | Idle   | down  | in the client area                          | delegate MouseDown; Client    |
 // | Idle   | move  |                                             | hover, enter/leave, cursor;   |
 // |        |       |                                             | delegate MouseMove in client  |
@@ -46,7 +48,12 @@ TNativeWindow::TNativeWindow(TBackend& backend, const TWindowParams& params, flo
   ReallocateSurface();
   FFrameView = std::make_unique<TFrameView>(
       params.FrameClass ? params.FrameClass : TFrameView::Class(), *this);
+  UpdateButtons();
   InvalidateAll();
+}
+
+void TNativeWindow::UpdateButtons() {
+  FFrameView->Button(TWindowButtonKind::Minimize)->SetEnabled(FBackend.CanMinimize());
 }
 
 TNativeWindow::~TNativeWindow() = default;
@@ -125,17 +132,22 @@ void TNativeWindow::Hide() {
 
 void TNativeWindow::SetState(TWindowState state) {
   if (state == FState) return;
+  // With nothing on the screen to bring a minimised window back, it is not minimised at all.
+  if (state == TWindowState::Minimized && !FBackend.CanMinimize()) return;
   TWindowState old = FState;
   FState = state;
-  if (old == TWindowState::Maximized) SetFrame(FRestoreFrame);
+  // Where a window manager zooms, it tells the window its new frame itself.
+  if (old == TWindowState::Maximized &&
+      !(state == TWindowState::Normal && FBackend.RequestZoom(*this, false)))
+    SetFrame(FRestoreFrame);
   if (state == TWindowState::Maximized) {
     FRestoreFrame = FFrame;
-    SetFrame(FBackend.ScreenBounds());
+    if (!FBackend.RequestZoom(*this, true)) SetFrame(FBackend.ScreenBounds());
   }
-  if (state == TWindowState::Minimized && FShown) FBackend.WindowHidden(*this);
+  if (state == TWindowState::Minimized && FShown) FBackend.WindowMinimized(*this);
   if (old == TWindowState::Minimized && FShown) {
     InvalidateAll();
-    FBackend.WindowShown(*this);
+    FBackend.WindowDeminimized(*this);
   }
   if (FDelegate) FDelegate->StateChanged(state);
 }
@@ -240,6 +252,9 @@ void TNativeWindow::Display() {
       MakeRect(e.x / FScale, FFrame.Size.Height - top - height, e.width / FScale, height);
   try {
     FFrameView->DrawTree(cr, dirty);
+    // The window's outline lies over everything the views drew, the content included.
+    if (FStyle == TWindowStyle::Titled)
+      TFrameView::DrawOutline(cr, FFrame.Size.Width, FFrame.Size.Height);
   } catch (...) {
     cairo_destroy(cr);
     throw;
@@ -382,12 +397,14 @@ void TNativeWindow::HandleMouseDown(NSPoint screen, TMouseButton button, TShiftS
   FAnchorFrame = FFrame;
   if (button == TMouseButton::Left) {
     if (TWindowButton* b = ButtonAt(local)) {
+      if (!b->IsEnabled()) return; // an unavailable button takes no clicks
       FTrackedButton = b;
       b->SetPressed(true);
       FMode = TPointerMode::Button;
       return;
     }
     if (uint8_t edges = EdgesAt(local)) {
+      if (FBackend.BeginSystemMoveResize(*this, screen, edges)) return;
       FResizeEdges = edges;
       FMode = TPointerMode::Resize;
       return;
@@ -397,6 +414,7 @@ void TNativeWindow::HandleMouseDown(NSPoint screen, TMouseButton button, TShiftS
         PerformButton(TWindowButtonKind::Zoom);
         return;
       }
+      if (FBackend.BeginSystemMoveResize(*this, screen, 0)) return;
       FMode = TPointerMode::Drag;
       return;
     }
@@ -462,7 +480,7 @@ void TNativeWindow::PerformButton(TWindowButtonKind kind) {
     PerformClose();
     break;
   case TWindowButtonKind::Minimize:
-    SetState(TWindowState::Minimized);
+    SetState(TWindowState::Minimized); // refused where nothing could restore it
     break;
   case TWindowButtonKind::Zoom:
     SetState(FState == TWindowState::Maximized ? TWindowState::Normal : TWindowState::Maximized);

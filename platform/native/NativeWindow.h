@@ -42,6 +42,8 @@ public:
   // Modal results answered by TBackend::RunModal: none yet, and closed without a result.
   static constexpr int mrNone = 0;
   static constexpr int mrCancel = 2;
+  // The edges a resize drags, as bits (screen y grows downwards: Top is the title bar's edge).
+  enum TEdge : uint8_t { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
 
   // backend: not owned; it owns this window and outlives it.
   TNativeWindow(TBackend& backend, const TWindowParams& params, float scale);
@@ -81,7 +83,12 @@ public:
   void Hide();
   bool IsActive() const { return FActive; }
   TWindowState State() const { return FState; }
+  // Minimising is refused where the backend cannot minimise (nothing could bring the window
+  // back); zooming goes through the window manager where there is one.
   void SetState(TWindowState state);
+  // The backend's abilities changed (a window manager came or went): the minimise button is
+  // available only where minimising is.
+  void UpdateButtons();
   // The close button's path: asks the delegate, and closes when it agrees. Answers whether the
   // window closed.
   bool PerformClose();
@@ -124,7 +131,6 @@ public:
 
 private:
   enum class TPointerMode : uint8_t { Idle, Button, Drag, Resize, Client };
-  enum TEdge : uint8_t { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
 
   struct TRegionDeleter {
     void operator()(cairo_region_t* r) const { cairo_region_destroy(r); }

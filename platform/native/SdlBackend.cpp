@@ -1,6 +1,7 @@
 #include "platform/native/SdlBackend.h"
 
 #include "platform/native/DisplayScale.h"
+#include "platform/native/FrameView.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -34,6 +35,24 @@ TMouseButton ButtonFromSdl(uint8_t button) {
   default:
     return TMouseButton::Left;
   }
+}
+
+TShiftState ShiftFromX(unsigned state) {
+  TShiftState shift = 0;
+  if (state & ShiftMask) shift |= ssShift;
+  if (state & Mod1Mask) shift |= ssAlt;
+  if (state & ControlMask) shift |= ssCtrl;
+  if (state & Mod4Mask) shift |= ssCommand;
+  if (state & Button1Mask) shift |= ssLeft;
+  if (state & Button3Mask) shift |= ssRight;
+  if (state & Button2Mask) shift |= ssMiddle;
+  return shift;
+}
+
+// X buttons 4 to 7 are the wheel's notches; SDL reports them as wheel events, their releases
+// not at all.
+bool IsWheelButton(unsigned button) {
+  return button >= 4 && button <= 7;
 }
 
 TShiftState ShiftFromSdl(uint16_t mod, uint32_t buttons) {
@@ -129,6 +148,26 @@ SDL_SystemCursor CursorToSdl(TCursor cursor) {
   return SDL_SYSTEM_CURSOR_ARROW;
 }
 
+// The window has no alpha on the screen: a pixel of the rounded corners that the frame covers
+// only in part would show its premultiplied colour, darker than the outline. The shape keeps
+// the pixels that are mostly covered; they show the outline's own colour instead. Both
+// surfaces hold 32-bit pixels with the colour in the low three bytes.
+void OpaqueCorners(const uint8_t* src, int srcStride, uint8_t* dst, int dstStride, int width,
+                   int height, double radius) {
+  int corner = std::min(int(std::ceil(radius)), height);
+  for (int y = 0; y < corner; ++y)
+    for (int side = 0; side < 2; ++side)
+      for (int i = 0; i < corner && i < width; ++i) {
+        int x = side == 0 ? i : width - 1 - i;
+        uint32_t p = reinterpret_cast<const uint32_t*>(src + y * srcStride)[x];
+        uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto channel = [&](int shift) { return std::min(255u, ((p >> shift) & 0xFF) * 255 / a); };
+        reinterpret_cast<uint32_t*>(dst + y * dstStride)[x] =
+            0xFF000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
+      }
+}
+
 } // namespace
 
 TSdlBackend::TSdlBackend() {
@@ -137,12 +176,19 @@ TSdlBackend::TSdlBackend() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The windows capture the pointer when they mean to (CaptureChanged); a grab of SDL's own at
+  // every press would keep a window manager from taking a title-bar drag over.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // Installed before the video subsystem starts: SDL keeps the handler it finds, chains to it,
   // and puts it back when it shuts down, while errors of the closing display still arrive.
   XSetErrorHandler(ReportXError);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   FScale = DetectDisplayScale();
+  // The X events themselves carry what SDL's do not: the pointer's root position at each motion
+  // (SDL drops a motion whose window-relative position did not change, which is every motion
+  // of a window that follows the pointer) and the root's properties.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();
 }
 
@@ -191,6 +237,9 @@ TNativeWindow* TSdlBackend::FindWindow(uint32_t sdlWindowId) const {
 
 void TSdlBackend::WindowCreated(TNativeWindow& window) {
   uint32_t flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  // Resizable, so that SDL does not pin the size in the hints it gives a window manager, which
+  // would then refuse to maximise or resize it.
+  if (window.Style() == TWindowStyle::Titled) flags |= SDL_WINDOW_RESIZABLE;
   if (window.Style() == TWindowStyle::Popup)
     flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
   const NSRect& f = window.Frame();
@@ -202,8 +251,65 @@ void TSdlBackend::WindowCreated(TNativeWindow& window) {
   FSdlWindows[&window] = sdl;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (!FX11Display && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
     FX11Display = info.info.x11.display;
+    FDesktop = std::make_unique<TX11Desktop>(static_cast<Display*>(FX11Display));
+  }
+  ApplyShape(window);
+  window.UpdateButtons();
+}
+
+unsigned long TSdlBackend::XWindow(const TNativeWindow& window) const {
+  SDL_Window* sdl = SdlWindow(window);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return None;
+  return info.info.x11.window;
+}
+
+void TSdlBackend::ApplyShape(TNativeWindow& window) {
+  if (!FDesktop || window.Style() != TWindowStyle::Titled) return;
+  unsigned long x = XWindow(window);
+  if (x == None) return;
+  const NSRect& f = window.Frame();
+  FDesktop->ShapeRoundedTop(x, int(std::ceil(f.Size.Width * FScale)),
+                            int(std::ceil(f.Size.Height * FScale)),
+                            TFrameView::CornerRadius * FScale);
+}
+
+bool TSdlBackend::CanMinimize() const {
+  // Elsewhere than on X11 a compositor always runs and brings windows back.
+  return !FDesktop || FDesktop->HasWindowManager();
+}
+
+bool TSdlBackend::BeginSystemMoveResize(TNativeWindow& window, NSPoint screen, uint8_t edges) {
+  if (!HasWindowManager()) return false;
+  unsigned long x = XWindow(window);
+  if (x == None) return false;
+  FDesktop->BeginMoveResize(x, int(std::lround(screen.X * FScale)),
+                            int(std::lround(screen.Y * FScale)), edges, Button1);
+  return true;
+}
+
+bool TSdlBackend::RequestZoom(TNativeWindow& window, bool maximize) {
+  if (FServerChange) return true; // the server has done it; the frame follows from it
+  SDL_Window* sdl = SdlWindow(window);
+  if (!sdl || !HasWindowManager()) return false;
+  if (maximize)
+    SDL_MaximizeWindow(sdl);
+  else
+    SDL_RestoreWindow(sdl);
+  return true;
+}
+
+void TSdlBackend::WindowMinimized(TNativeWindow& window) {
+  if (SDL_Window* sdl = SdlWindow(window); sdl && !FServerChange) SDL_MinimizeWindow(sdl);
+  TBackend::WindowHidden(window);
+}
+
+void TSdlBackend::WindowDeminimized(TNativeWindow& window) {
+  if (SDL_Window* sdl = SdlWindow(window); sdl && !FServerChange) SDL_RestoreWindow(sdl);
+  TBackend::WindowShown(window);
 }
 
 void TSdlBackend::WindowDestroying(TNativeWindow& window) {
@@ -212,7 +318,12 @@ void TSdlBackend::WindowDestroying(TNativeWindow& window) {
 }
 
 void TSdlBackend::WindowShown(TNativeWindow& window) {
-  if (SDL_Window* sdl = SdlWindow(window)) SDL_ShowWindow(sdl);
+  SDL_Window* sdl = SdlWindow(window);
+  if (sdl) SDL_ShowWindow(sdl);
+  // Without a manager nobody gives a new window the keyboard: it takes it, as a manager would
+  // give it.
+  if (sdl && FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
+    SDL_SetWindowInputFocus(sdl);
   TBackend::WindowShown(window);
 }
 
@@ -224,6 +335,10 @@ void TSdlBackend::WindowHidden(TNativeWindow& window) {
 void TSdlBackend::WindowFrameChanged(TNativeWindow& window) {
   SDL_Window* sdl = SdlWindow(window);
   if (!sdl) return;
+  if (FServerChange) {
+    ApplyShape(window);
+    return;
+  }
   const NSRect& f = window.Frame();
   SDL_SetWindowTitle(sdl, window.Caption().c_str());
   SDL_SetWindowPosition(sdl, int(std::lround(f.Origin.X * FScale)),
@@ -231,7 +346,10 @@ void TSdlBackend::WindowFrameChanged(TNativeWindow& window) {
   int w = int(std::ceil(f.Size.Width * FScale)), h = int(std::ceil(f.Size.Height * FScale));
   int oldW = 0, oldH = 0;
   SDL_GetWindowSize(sdl, &oldW, &oldH);
-  if (w != oldW || h != oldH) SDL_SetWindowSize(sdl, w, h);
+  if (w != oldW || h != oldH) {
+    SDL_SetWindowSize(sdl, w, h);
+    ApplyShape(window);
+  }
 }
 
 void TSdlBackend::StackingChanged() {
@@ -270,11 +388,15 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
                       target->pitch);
     rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
   }
+  if (window.Style() == TWindowStyle::Titled && target->format->BytesPerPixel == 4)
+    OpaqueCorners(src, srcStride, static_cast<uint8_t*>(target->pixels), target->pitch, w, h,
+                  TFrameView::CornerRadius * FScale);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(sdl, rects.data(), int(rects.size()));
 }
 
 NSPoint TSdlBackend::GlobalPointer() const {
+  if (FButtonRoot) return {FButtonRoot->X / FScale, FButtonRoot->Y / FScale};
   int x = 0, y = 0;
   // SDL answers X11's global pointer from a cache that only raw input events refresh, which
   // synthetic input (xdotool, remote desktops) never sends; ask the server instead.
@@ -312,22 +434,35 @@ void TSdlBackend::HandleEvent(const SDL_Event& event) {
   case SDL_QUIT:
     Terminate();
     break;
+  case SDL_SYSWMEVENT:
+    if (event.syswm.msg->subsystem == SDL_SYSWM_X11) HandleXEvent(event.syswm.msg->msg.x11.event);
+    break;
   case SDL_MOUSEMOTION:
+    // On X11 the X events bring the motions SDL drops (HandleXEvent); the same position twice
+    // changes nothing.
     DispatchMouseMove(GlobalPointer(), ShiftFromSdl(SDL_GetModState(), event.motion.state));
     break;
-  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONDOWN: {
+    TNativeWindow* window = FindWindow(event.button.windowID);
+    // Without a manager a click does not move the keyboard focus: the window takes it.
+    if (window && window->Style() == TWindowStyle::Titled && FDesktop && !HasWindowManager())
+      if (unsigned long x = XWindow(*window); x != None) FDesktop->TakeFocus(x);
     DispatchMouseDown(GlobalPointer(), ButtonFromSdl(event.button.button),
                       ShiftFromSdl(SDL_GetModState(), SDL_GetMouseState(nullptr, nullptr)),
                       event.button.clicks);
+    FButtonRoot.reset();
     break;
+  }
   case SDL_MOUSEBUTTONUP:
     DispatchMouseUp(GlobalPointer(), ButtonFromSdl(event.button.button),
                     ShiftFromSdl(SDL_GetModState(), SDL_GetMouseState(nullptr, nullptr)));
+    FButtonRoot.reset();
     break;
   case SDL_MOUSEWHEEL: {
     float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
     DispatchMouseWheel(GlobalPointer(), sign * event.wheel.preciseX, sign * event.wheel.preciseY,
                        ShiftFromSdl(SDL_GetModState(), 0));
+    FButtonRoot.reset();
     break;
   }
   case SDL_KEYDOWN:
@@ -345,40 +480,87 @@ void TSdlBackend::HandleEvent(const SDL_Event& event) {
   case SDL_TEXTINPUT:
     DispatchTextInput(event.text.text);
     break;
-  case SDL_WINDOWEVENT: {
-    TNativeWindow* window = FindWindow(event.window.windowID);
-    if (!window) break;
-    switch (event.window.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // The surface was lost or reallocated: everything must be copied again.
-      window->InvalidateAll();
-      break;
-    case SDL_WINDOWEVENT_LEAVE:
-      DispatchMouseLeave(window);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (window->Style() == TWindowStyle::Titled) Activate(window);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      // Focus may be moving to another of our windows; decide once the events have settled.
-      Post([this] {
-        if (SDL_GetKeyboardFocus() == nullptr) {
-          CloseAllPopups();
-          DeactivateAll();
-        }
-      });
-      break;
-    case SDL_WINDOWEVENT_CLOSE:
-      window->PerformClose();
-      break;
-    default:
-      // Moves and sizes come from the window itself (its frame is the truth); the server's
-      // echoes of them arrive late and are ignored.
-      break;
-    }
+  case SDL_WINDOWEVENT:
+    if (TNativeWindow* window = FindWindow(event.window.windowID))
+      HandleWindowEvent(*window, event.window);
+    break;
+  default:
     break;
   }
+}
+
+void TSdlBackend::HandleXEvent(const XEvent& event) {
+  switch (event.type) {
+  case MotionNotify:
+    DispatchMouseMove({event.xmotion.x_root / FScale, event.xmotion.y_root / FScale},
+                      ShiftFromX(event.xmotion.state));
+    break;
+  case ButtonPress:
+  case ButtonRelease:
+    if (!(event.type == ButtonRelease && IsWheelButton(event.xbutton.button)))
+      FButtonRoot = NSPoint{float(event.xbutton.x_root), float(event.xbutton.y_root)};
+    break;
+  default:
+    if (FDesktop && FDesktop->HandleEvent(event))
+      for (auto& window : Windows())
+        window->UpdateButtons();
+    break;
+  }
+}
+
+void TSdlBackend::HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent& event) {
+  // With a manager the server's frame and state are the truth; without one the window's own.
+  const bool managed = HasWindowManager() || !FDesktop;
+  switch (event.event) {
+  case SDL_WINDOWEVENT_EXPOSED:
+    // The surface was lost or the window mapped again: everything must be copied again.
+    window.InvalidateAll();
+    break;
+  case SDL_WINDOWEVENT_SIZE_CHANGED:
+    if (managed && window.Style() == TWindowStyle::Titled)
+      ServerChange([&] {
+        window.SetFrame(NSRect{window.Frame().Origin, {event.data1 / FScale, event.data2 / FScale}});
+      });
+    window.InvalidateAll();
+    break;
+  case SDL_WINDOWEVENT_MOVED:
+    if (managed && window.Style() == TWindowStyle::Titled)
+      ServerChange([&] {
+        window.SetFrame(NSRect{{event.data1 / FScale, event.data2 / FScale}, window.Frame().Size});
+      });
+    break;
+  case SDL_WINDOWEVENT_MINIMIZED:
+    ServerChange([&] { window.SetState(TWindowState::Minimized); });
+    break;
+  case SDL_WINDOWEVENT_MAXIMIZED:
+    ServerChange([&] { window.SetState(TWindowState::Maximized); });
+    break;
+  case SDL_WINDOWEVENT_SHOWN:
+  case SDL_WINDOWEVENT_RESTORED:
+    // Mapped again after being iconified, or restored from either state by the manager.
+    if (window.State() == TWindowState::Minimized ||
+        (event.event == SDL_WINDOWEVENT_RESTORED && window.State() == TWindowState::Maximized))
+      ServerChange([&] { window.SetState(TWindowState::Normal); });
+    window.InvalidateAll();
+    break;
+  case SDL_WINDOWEVENT_LEAVE:
+    DispatchMouseLeave(&window);
+    break;
+  case SDL_WINDOWEVENT_FOCUS_GAINED:
+    if (window.Style() == TWindowStyle::Titled) Activate(&window);
+    break;
+  case SDL_WINDOWEVENT_FOCUS_LOST:
+    // Focus may be moving to another of our windows; decide once the events have settled.
+    Post([this] {
+      if (SDL_GetKeyboardFocus() == nullptr) {
+        CloseAllPopups();
+        DeactivateAll();
+      }
+    });
+    break;
+  case SDL_WINDOWEVENT_CLOSE:
+    window.PerformClose();
+    break;
   default:
     break;
   }

@@ -1,16 +1,31 @@
 #pragma once
 
 // The backend on a real display through SDL2: one borderless SDL window per native window, its
-// frame drawn by our frame view, moved and resized by the window's own pointer handling (a bare
-// X server has no window manager to do it). Pixels reach the screen through SDL's plain window
-// surface (shared memory), and only the damaged rectangles are copied and updated.
+// frame drawn by our frame view. Pixels reach the screen through SDL's plain window surface
+// (shared memory), and only the damaged rectangles are copied and updated.
+//
+// On X11 it works with a window manager and without one (TX11Desktop tells which):
+//
+//   concern          with a window manager               without one
+//   title-bar drag   handed to it (_NET_WM_MOVERESIZE)   the window follows the pointer's root
+//                                                        position, event by event
+//   minimise         iconified by it; back when it        not offered (the button is
+//                    maps the window again                unavailable)
+//   zoom             maximised and restored by it         the window takes the screen itself
+//   the frame        follows the server's moves/sizes    is the truth; server echoes ignored
+//   keyboard focus   its focus makes the window active   a click or a show takes it
+//
+// Titled windows are shaped to their rounded top corners (X Shape extension).
 //
 // Constructing it initialises SDL's video; it throws std::runtime_error when that fails.
 
 #include "platform/native/Backend.h"
+#include "platform/native/X11Desktop.h"
 
 #include <SDL.h>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace Native {
 
@@ -32,6 +47,12 @@ public:
   void WindowFrameChanged(TNativeWindow& window) override;
   void Present(TNativeWindow& window, const cairo_region_t* damage) override;
 
+  bool CanMinimize() const override;
+  bool BeginSystemMoveResize(TNativeWindow& window, NSPoint screen, uint8_t edges) override;
+  bool RequestZoom(TNativeWindow& window, bool maximize) override;
+  void WindowMinimized(TNativeWindow& window) override;
+  void WindowDeminimized(TNativeWindow& window) override;
+
   // The SDL window showing a native window, or nullptr.
   SDL_Window* SdlWindow(const TNativeWindow& window) const;
 
@@ -45,6 +66,20 @@ protected:
 
 private:
   void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent& event);
+  void HandleXEvent(const XEvent& event);
+  bool HasWindowManager() const { return FDesktop && FDesktop->HasWindowManager(); }
+  // Runs Change, a change of a window that the server already made (a manager moved, sized,
+  // iconified or maximised it): nothing of it is sent back to the server.
+  template <class F> void ServerChange(F&& change) {
+    bool was = FServerChange;
+    FServerChange = true;
+    change();
+    FServerChange = was;
+  }
+  void ApplyShape(TNativeWindow& window);
+  // The X window showing a native window, or 0 (None).
+  unsigned long XWindow(const TNativeWindow& window) const;
   TNativeWindow* FindWindow(uint32_t sdlWindowId) const;
   NSPoint GlobalPointer() const;
 
@@ -52,6 +87,9 @@ private:
   std::map<const TNativeWindow*, SDL_Window*> FSdlWindows; // SDL windows owned
   std::map<TCursor, SDL_Cursor*> FCursors;                 // owned
   void* FX11Display = nullptr; // not owned: SDL's connection, when SDL runs on X11
-};
+  std::unique_ptr<TX11Desktop> FDesktop; // on X11, from the first window on
+  // The root position (pixels) of the X button event that SDL's next button event reports.
+  std::optional<NSPoint> FButtonRoot;
+  bool FServerChange = false;};
 
 } // namespace Native

@@ -22,7 +22,7 @@ void ButtonDrawRect(TId self, TSel, NSRect) {
   cairo_t* cr = context->GraphicsPort();
   TNativeWindow* window = button->Window();
   bool active = window && window->IsActive();
-  bool colored = active || button->IsHot();
+  bool colored = button->IsEnabled() && (active || button->IsHot());
   uint32_t face =
       colored ? TWindowButton::FaceColor(button->Kind()) : TWindowButton::InactiveFaceColor;
   double r = TWindowButton::Diameter / 2;
@@ -35,7 +35,7 @@ void ButtonDrawRect(TId self, TSel, NSRect) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 
-  if (!button->IsHot()) return;
+  if (!button->IsHot() || !button->IsEnabled()) return;
   // The symbols: a cross, a bar and a plus, dark on the face.
   cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
   cairo_set_line_width(cr, 1.2);
@@ -87,6 +87,12 @@ uint32_t TWindowButton::FaceColor(TWindowButtonKind kind) {
 void TWindowButton::SetPressed(bool pressed) {
   if (pressed == FPressed) return;
   FPressed = pressed;
+  SetNeedsDisplay();
+}
+
+void TWindowButton::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
   SetNeedsDisplay();
 }
 

@@ -31,11 +31,15 @@ public:
   // Hot: the pointer is over the group of buttons; the buttons then show their symbols.
   bool IsHot() const { return FHot; }
   void SetHot(bool hot);
+  // An unavailable button draws as an inactive window's, shows no symbol and takes no clicks.
+  bool IsEnabled() const { return FEnabled; }
+  void SetEnabled(bool enabled);
 
 private:
   TWindowButtonKind FKind;
   bool FPressed = false;
   bool FHot = false;
+  bool FEnabled = true;
 };
 
 } // namespace Native

@@ -4,6 +4,9 @@
 // window's Edit1.
 
 #include "platform/fmx/controls/Edit.h"
+#include "platform/fmx/controls/MenuItem.h"
+#include "platform/fmx/controls/MenuPopup.h"
+#include "platform/fmx/controls/MenuView.h"
 #include "platform/fmx/controls/TextControl.h"
 #include "tests/democontrols_edits/EditsScene.h"
 
@@ -58,6 +61,75 @@ TEST_F(Edit, TypingAndCaretKeysEditTheText) {
   uint16_t none = 0;
   Scene.Host().KeyDown(none, control, 0);
   EXPECT_EQ(edit->Text(), "zz") << "control characters are not typed";
+}
+
+TEST_F(Edit, CtrlZUndoesTypingAWordAtATimeAndCtrlShiftZRedoes) {
+  TEdit* edit = AddEdit();
+  ClickAt({100, 31});
+  Type("hello big world");
+  // Typing groups by word: each undo takes back one word with the space typed after it.
+  const char* const undone[] = {"hello big ", "hello ", ""};
+  for (const char* text : undone) {
+    Press('Z', ssCtrl);
+    EXPECT_EQ(edit->Text(), text);
+  }
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "") << "nothing left to undo";
+  Press('Z', ssCtrl | ssShift);
+  Press('Z', ssCtrl | ssShift);
+  EXPECT_EQ(edit->Text(), "hello big ");
+  EXPECT_EQ(edit->CaretPosition(), 10) << "the caret comes back with the text";
+
+  // Backspaces in a row are one step; a caret move ends it; a new change drops the redo.
+  Press(vkBack);
+  Press(vkBack);
+  Press(vkLeft);
+  Press(vkBack);
+  EXPECT_EQ(edit->Text(), "hello i");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "hello bi");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "hello big ");
+  Type("!");
+  EXPECT_FALSE(edit->History().CanRedo());
+
+  // Typing over a selection is a step of its own; text set in code starts a new history.
+  Press('A', ssCtrl);
+  Type("x");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "hello big !");
+  EXPECT_EQ(edit->SelText(), "hello big !") << "the replaced selection comes back selected";
+  edit->SetText("fresh");
+  Press('Z', ssCtrl);
+  EXPECT_EQ(edit->Text(), "fresh");
+}
+
+TEST_F(Edit, ARightClickOpensTheContextMenuWhoseEntriesActAsTheirKeys) {
+  TEdit* edit = AddEdit();
+  ClickAt({100, 31});
+  Type("hello");
+  Scene.Host().MouseMove({}, {60, 31});
+  Scene.Host().MouseDown(TMouseButton::Right, 0, {60, 31});
+  Scene.Host().MouseUp(TMouseButton::Right, 0, {60, 31});
+  TMenuPopup* menu = edit->ContextMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->View()->Count(), 4);
+  const char* const entries[] = {"Cut", "Copy", "Paste", "Select All"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(menu->View()->Item(i)->Text(), entries[i]);
+  EXPECT_NEAR(menu->View()->GetAbsoluteRect().Left, 60, 12) << "the menu opens at the pointer";
+  EXPECT_EQ(edit->Text(), "hello") << "the right click leaves the text alone";
+  // The keys go to the menu while it is open: Up from no row is the last, Select All.
+  Press(vkUp);
+  Press(vkReturn);
+  EXPECT_EQ(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(edit->SelText(), "hello");
+  // Escape closes it without a choice.
+  Scene.Host().MouseDown(TMouseButton::Right, 0, {60, 31});
+  Scene.Host().MouseUp(TMouseButton::Right, 0, {60, 31});
+  ASSERT_NE(edit->ContextMenu(), nullptr);
+  Press(vkEscape);
+  EXPECT_EQ(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(edit->Text(), "hello");
 }
 
 TEST_F(Edit, TheCaretBlinksOnTheClockAndShowsAgainAfterAKey) {

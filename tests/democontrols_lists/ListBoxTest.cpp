@@ -419,5 +419,46 @@ TEST_F(ListControls, TallListScrollsAndKeepsTheSelectionInView) {
   EXPECT_EQ(box->ScrollOffset(), 0);
 }
 
+TEST_F(ListControls, WheelOverARowScrollsTheListThreeLinesANotch) {
+  auto* box = static_cast<TListBox*>(Scene.AddObject(std::make_unique<TListBox>()));
+  box->SetBounds(10, 10, 150, 104);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 10; ++i) texts.push_back("Row" + std::to_string(i));
+  box->SetItems(texts);
+  Scene.Prepare();
+  // The wheel goes to the control under the pointer: here a row, which passes it to its list.
+  Scene.Host().MouseMove({}, box->ListItems(1)->LocalToAbsolute({20, 5}));
+  ASSERT_NE(Scene.Host().Hovered(), box);
+  struct TTurn {
+    int WheelDelta;
+    float Offset;
+    bool Handled;
+  };
+  // 120 a notch, negative towards the user (down the list); a smooth touchpad sends fractions.
+  const TTurn turns[] = {
+      {-120, 57, true},   // three rows of 19
+      {-24, 68.4f, true}, // a fifth of a notch
+      {-120, 90, true},   // stops at the end: 190 of rows in 100
+      {-120, 90, false},  // nothing left to scroll: not handled, the parent may take it
+      {240, 0, true},     // two notches up, stops at the top
+      {60, 0, false},
+  };
+  for (const TTurn& turn : turns) {
+    SCOPED_TRACE(turn.WheelDelta);
+    EXPECT_EQ(Scene.Host().MouseWheel({}, turn.WheelDelta), turn.Handled);
+    EXPECT_FLOAT_EQ(box->ScrollOffset(), turn.Offset);
+  }
+  EXPECT_FLOAT_EQ(box->ListItems(0)->Position()->Y(), 0);
+  // A fixed ItemHeight is the line.
+  box->SetItemHeight(30);
+  Scene.Prepare();
+  EXPECT_TRUE(Scene.Host().MouseWheel({}, -120));
+  EXPECT_FLOAT_EQ(box->ScrollOffset(), 90);
+  // Away from the list the wheel reaches nothing that scrolls.
+  Scene.Host().MouseMove({}, {400, 300});
+  EXPECT_FALSE(Scene.Host().MouseWheel({}, 120));
+  EXPECT_FLOAT_EQ(box->ScrollOffset(), 90);
+}
+
 } // namespace
 } // namespace Fmx::Test

@@ -365,5 +365,22 @@ TEST_F(ListControls, TreeSelectionFollowsClicksAndKeys) {
   EXPECT_FALSE(tree->Items(9)->IsSelected());
 }
 
+TEST_F(ListControls, WheelScrollsTheTreeByRows) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  Scene.Host().MouseMove({}, tree->Items(2)->LocalToAbsolute({60, 10}));
+  // A fifth of a notch is 0.6 of a row of 25; a notch would be 75 but the rows end at 37.
+  EXPECT_TRUE(Scene.Host().MouseWheel({}, -24));
+  EXPECT_FLOAT_EQ(tree->ScrollOffset(), 15);
+  EXPECT_TRUE(Scene.Host().MouseWheel({}, -120));
+  EXPECT_FLOAT_EQ(tree->ScrollOffset(), 250 - 213);
+  EXPECT_FLOAT_EQ(tree->Items(0)->Position()->Y(), -37);
+  // Expanded rows make more to scroll.
+  tree->Items(4)->SetIsExpanded(true);
+  EXPECT_TRUE(Scene.Host().MouseWheel({}, -120));
+  EXPECT_FLOAT_EQ(tree->ScrollOffset(), 37 + 75);
+  EXPECT_TRUE(Scene.Host().MouseWheel({}, 360));
+  EXPECT_FLOAT_EQ(tree->ScrollOffset(), 0);
+}
+
 } // namespace
 } // namespace Fmx::Test

@@ -98,6 +98,44 @@ TEST_F(ApplicationTest, ClosingTheMainWindowTerminates) {
   EXPECT_TRUE(Backend().IsTerminated());
 }
 
+// The keys reach the active window through the backend, as typed keys do.
+void PressCommand(uint16_t key, Native::TShiftState extra = 0) {
+  Native::TKeyEventArgs args;
+  args.Key = key;
+  args.Shift = Native::ssCtrl | extra;
+  PlatformNative()->Backend().DispatchKeyDown(args);
+}
+
+TEST_F(ApplicationTest, CtrlWClosesTheActiveWindowAndCtrlQTheApplication) {
+  Application->CreateForm(MainWindow);
+  Application->CreateForm(SecondWindow);
+  Application->Run();
+  SecondWindow->Show();
+  ASSERT_EQ(Backend().ActiveWindow(), SecondWindow->Handle()->Wnd());
+  // Shift or Alt make other shortcuts.
+  PressCommand('W', Native::ssShift);
+  PressCommand('Q', Native::ssAlt);
+  EXPECT_TRUE(SecondWindow->Visible());
+  EXPECT_FALSE(Application->Terminated());
+  PressCommand('W');
+  EXPECT_FALSE(SecondWindow->Visible());
+  EXPECT_FALSE(SecondWindow->Handle()->Wnd()->IsShown());
+  EXPECT_FALSE(Application->Terminated()) << "closing a second window leaves the program running";
+  // Ctrl+Q from another window still closes the main one, which ends the run.
+  SecondWindow->Show();
+  PressCommand('Q');
+  EXPECT_FALSE(MainWindow->Handle()->Wnd()->IsShown());
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(Backend().IsTerminated());
+}
+
+TEST_F(ApplicationTest, CtrlWOnTheMainWindowEndsTheRun) {
+  Application->CreateForm(MainWindow);
+  Application->Run();
+  PressCommand('W');
+  EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(ApplicationTest, HaltDestroysTheFormsBeforeFinalisingTheUnitsInReverse) {
   Application->CreateForm(MainWindow);
   Application->Run();

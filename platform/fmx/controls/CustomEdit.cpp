@@ -2,8 +2,10 @@
 
 #include "platform/fmx/FmxUnits.h"
 #include "platform/fmx/PlatformNative.h"
+#include "platform/fmx/Scene.h"
 #include "platform/fmx/controls/CaretBlinkAnimation.h"
 #include "platform/fmx/controls/EditTextLayer.h"
+#include "platform/fmx/controls/MenuPopup.h"
 #include "platform/fmx/controls/TextControl.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -72,11 +74,45 @@ TCustomEdit::TCustomEdit(TComponent* owner)
   FBlink = static_cast<TCaretBlinkAnimation*>(AddObject(std::move(blink)));
 }
 
-TCustomEdit::~TCustomEdit() = default;
+TCustomEdit::~TCustomEdit() {
+  // The menu outlives the edit in the root's children: it must not call back.
+  if (TMenuPopup* menu = FMenu) {
+    FMenu = nullptr;
+    menu->OnChoose = nullptr;
+    menu->OnClosed = nullptr;
+    menu->Close();
+  }
+}
+
+const std::vector<std::string>& TCustomEdit::ContextMenuEntries() {
+  static const std::vector<std::string> entries{"Cut", "Copy", "Paste", "Select All"};
+  return entries;
+}
+
+void TCustomEdit::ShowContextMenu(TPointF absolute) {
+  IRoot* root = Root();
+  if (FMenu || !root) return;
+  TMenuRequest request;
+  request.Entries = ContextMenuEntries();
+  request.Anchor = TRectF(absolute.X, absolute.Y, absolute.X, absolute.Y);
+  request.Placement = TMenuPlacement::AtAnchor;
+  FMenu = TMenuPopup::Open(*root->GetObject(), request);
+  if (!FMenu) return;
+  FMenu->OnClosed = [this] { FMenu = nullptr; };
+  FMenu->OnChoose = [this](int index) {
+    // Each entry does what its key does, undo step and all.
+    static constexpr uint16_t keys[] = {'X', 'C', 'V', 'A'};
+    if (index < 0 || index >= 4) return;
+    uint16_t key = keys[index];
+    char32_t keyChar = 0;
+    KeyDown(key, keyChar, Native::ssCtrl);
+  };
+}
 
 void TCustomEdit::SetText(const std::string& v) {
   if (v == FModel.Text()) return;
   FModel.SetText(v);
+  FHistory.Clear();
   FScrollOffset = 0;
   ScrollToCaret();
   TextChanged();
@@ -94,7 +130,20 @@ void TCustomEdit::SetCaretPosition(int v) {
 
 void TCustomEdit::SelectAll() {
   FModel.SelectAll();
+  FHistory.Break();
   UserChanged(false);
+}
+
+bool TCustomEdit::Undo() {
+  if (!FHistory.Undo(FModel)) return false;
+  UserChanged(true);
+  return true;
+}
+
+bool TCustomEdit::Redo() {
+  if (!FHistory.Redo(FModel)) return false;
+  UserChanged(true);
+  return true;
 }
 
 void TCustomEdit::TextChanged() {
@@ -217,20 +266,37 @@ void TCustomEdit::DoExit() {
 }
 
 void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  if (FMenu) {
+    FMenu->KeyDown(key, shift);
+    key = Native::vkNone;
+    keyChar = 0;
+    return;
+  }
   TStyledControl::KeyDown(key, keyChar, shift);
   const TCaretMove move = (shift & Native::ssShift) ? TCaretMove::Extend : TCaretMove::Collapse;
   const bool command = (shift & (Native::ssCtrl | Native::ssCommand)) != 0;
   bool handled = true;
   bool textChanged = false;
+  TEditUndoHistory::TState before = TEditUndoHistory::Capture(FModel);
+  TEditChange change = TEditChange::Other;
   if (key == Native::vkNone && IsTypedCharacter(keyChar) && !command) {
     std::string typed;
     AppendUtf8(typed, keyChar);
     FModel.Insert(typed);
     textChanged = true;
+    // Typing over a selection starts a step of its own; the typing after it joins that step.
+    if (before.Anchor != before.Caret) FHistory.Break();
+    change = TEditChange::Typing;
   } else {
     switch (key) {
-    case Native::vkBack: textChanged = FModel.DeleteBackward(); break;
-    case Native::vkDelete: textChanged = FModel.DeleteForward(); break;
+    case Native::vkBack:
+      textChanged = FModel.DeleteBackward();
+      change = TEditChange::DeleteBackward;
+      break;
+    case Native::vkDelete:
+      textChanged = FModel.DeleteForward();
+      change = TEditChange::DeleteForward;
+      break;
     case Native::vkLeft: FModel.Step(TCaretStep::Left, move); break;
     case Native::vkRight: FModel.Step(TCaretStep::Right, move); break;
     case Native::vkHome: FModel.Step(TCaretStep::Home, move); break;
@@ -241,6 +307,19 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
       else
         handled = false;
       break;
+    case 'Z':
+      if (!command) {
+        handled = false;
+        break;
+      }
+      // The history has put the model back itself: nothing more to record.
+      if (shift & Native::ssShift)
+        Redo();
+      else
+        Undo();
+      key = Native::vkNone;
+      keyChar = 0;
+      return;
     case 'C':
     case 'X':
     case 'V': {
@@ -249,7 +328,7 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
         handled = false;
       } else if (key == 'V') {
         FModel.Insert(OneLine(clipboard->ClipboardText()));
-        textChanged = true;
+        textChanged = FModel.Text() != before.Text;
       } else if (FModel.HasSelection()) {
         clipboard->SetClipboardText(FModel.SelectedText());
         if (key == 'X') textChanged = FModel.DeleteBackward();
@@ -260,6 +339,10 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
     }
   }
   if (!handled) return;
+  if (textChanged)
+    FHistory.Record(std::move(before), change, keyChar);
+  else
+    FHistory.Break();
   key = Native::vkNone;
   keyChar = 0;
   UserChanged(textChanged);
@@ -267,7 +350,12 @@ void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState 
 
 void TCustomEdit::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
   TStyledControl::MouseDown(button, shift, local);
+  if (button == Native::TMouseButton::Right) {
+    ShowContextMenu(LocalToAbsolute(local));
+    return;
+  }
   if (button != Native::TMouseButton::Left) return;
+  FHistory.Break();
   if (shift & Native::ssDouble)
     FModel.SelectAll();
   else

@@ -11,6 +11,8 @@
 //   Backspace / Delete            removes the selection, or the code point before / after
 //   Left, Right, Home, End        moves the caret (see TEditTextModel)
 //   Ctrl+A (or Command+A)         selects everything
+//   Ctrl+Z, Ctrl+Shift+Z          undo and redo the last changes (TEditUndoHistory groups
+//                                 typing by word)
 //   Ctrl+C, Ctrl+X, Ctrl+V        copy, cut, paste through the backend's clipboard (pasted
 //                                 line breaks and tabs become spaces); unhandled without a
 //                                 running platform
@@ -18,22 +20,28 @@
 //   press                         caret to the nearest character boundary (Shift: extend;
 //                                 a double click selects everything)
 //   drag (pressed)                extends the selection to the pointer
+//   right-button press            the context menu (TMenuPopup at the pointer): Cut, Copy,
+//                                 Paste, Select All, each as its key does; while it is open
+//                                 the keys go to it
 //
 // After each of these the text scrolls so that the caret is in view, and the caret blinks
 // again from its shown half (TCaretBlinkAnimation on the animation clock).
 
 #include "platform/fmx/StyledControl.h"
 #include "platform/fmx/controls/EditTextModel.h"
+#include "platform/fmx/controls/EditUndoHistory.h"
 #include "platform/fmx/controls/TouchManager.h"
 #include "platform/graphics/TextSettings.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Fmx {
 
 class TCaretBlinkAnimation;
+class TMenuPopup;
 class TEditTextLayer;
 
 class TCustomEdit : public TStyledControl {
@@ -56,6 +64,16 @@ public:
   int CaretPosition() const { return static_cast<int>(FModel.Caret()); }
   void SetCaretPosition(int v);
   void SelectAll();
+  // Undo and redo, as Ctrl+Z and Ctrl+Shift+Z do; each answers whether it changed the text.
+  bool Undo();
+  bool Redo();
+  const TEditUndoHistory& History() const { return FHistory; }
+  // The entries of the context menu, in order.
+  static const std::vector<std::string>& ContextMenuEntries();
+  // The open context menu, or null.
+  TMenuPopup* ContextMenu() const { return FMenu; }
+  // Opens the context menu with its top-left at an absolute point.
+  void ShowContextMenu(TPointF absolute);
 
   // Called after every change of Text, by the user or by SetText.
   std::function<void(TCustomEdit&)> OnChange;
@@ -96,6 +114,7 @@ private:
   void TextChanged();
 
   TEditTextModel FModel;
+  TEditUndoHistory FHistory;
   std::string FTextPrompt;
   std::unique_ptr<TTouchManager> FTouch;
   std::unique_ptr<TTextSettings> FTextSettings;
@@ -103,6 +122,7 @@ private:
   float FScrollOffset = 0;
   TEditTextLayer* FLayer = nullptr;        // in the style copy's "content", owned through it
   TCaretBlinkAnimation* FBlink = nullptr;  // a child, owned through the children
+  TMenuPopup* FMenu = nullptr;             // a child of the root, owned through its children
 };
 
 } // namespace Fmx

@@ -118,6 +118,14 @@ void TRowsControl::SetScrollOffset(float v) {
   LayoutRows();
 }
 
+void TRowsControl::MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
+  TStyledControl::MouseWheel(shift, wheelDelta, handled);
+  if (handled || wheelDelta == 0) return;
+  const float before = FScrollOffset;
+  SetScrollOffset(FScrollOffset + WheelScrollDistance(wheelDelta, FItemHeight > 0 ? FItemHeight : WheelLineHeight));
+  handled = FScrollOffset != before;
+}
+
 void TRowsControl::ScrollToRow(const TControl& row) {
   const float top = RowOrigin(row).Y + FScrollOffset;
   const float bottom = top + row.Height();

@@ -46,6 +46,11 @@ public:
   // Scrolls as little as makes Row wholly visible.
   void ScrollToRow(const TControl& row);
 
+  // Scrolls by WheelLinesPerNotch lines a notch (a line is ItemHeight, else WheelLineHeight);
+  // handled while the rows can move that way.
+  void MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) override;
+  static constexpr float WheelLineHeight = 19;
+
   void InsertStreamedChild(std::unique_ptr<TComponent> child, int position) override;
   void DefineProperties(TFiler& filer) override;
 

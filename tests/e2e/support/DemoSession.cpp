@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 
 TDemoSession::~TDemoSession() {
   FProgram.Stop();
+  FManager.Stop();
   FServer.Stop();
   if (!FLog.empty()) unlink(FLog.c_str());
 }
@@ -30,6 +31,11 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
     return false;
   }
   FInput = std::make_unique<TXInput>(FServer);
+  if (options.DesktopColor) SetDesktopColor(FServer, *options.DesktopColor);
+  if (options.Manager == TWindowManager::Openbox && !FManager.Start(FServer)) {
+    FError = FManager.Error();
+    return false;
+  }
   TProcessOptions run;
   run.SetEnv = options.Env;
   run.SetEnv["DISPLAY"] = FServer.Name();

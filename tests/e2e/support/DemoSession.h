@@ -5,12 +5,14 @@
 // its pixels read back. Points given in the window's client coordinates (logical units, as in
 // the window's definition) are turned into screen pixels at the session's scale.
 
+#include "tests/e2e/support/Desktop.h"
 #include "tests/e2e/support/Process.h"
 #include "tests/e2e/support/XInput.h"
 #include "tests/e2e/support/XServer.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct TDemoOptions {
   std::string Caption = "Default macOS style from Kivra";
   // More environment for the program.
   std::map<std::string, std::string> Env;
+  // The window manager started before the program (TWindowManagerProcess), or none.
+  TWindowManager Manager = TWindowManager::NoManager;
+  // The desktop's colour (0xRRGGBB), painted on the root window before the program starts.
+  std::optional<uint32_t> DesktopColor;
 };
 
 struct TScreenPoint {
@@ -74,6 +80,7 @@ public:
 private:
   TXServer FServer;
   std::unique_ptr<TXInput> FInput;
+  TWindowManagerProcess FManager;
   TProcess FProgram;
   TWindowGeometry FWindow;
   std::string FCaption;

@@ -146,28 +146,45 @@ uint32_t TXServer::Pixel(int x, int y) const {
   return Grab(x, y, 1, 1).At(0, 0);
 }
 
-std::optional<TWindowGeometry> TXServer::FindWindow(const std::string& title) const {
-  if (!FDisplay) return std::nullopt;
-  const Window root = DefaultRootWindow(FDisplay);
+int TXServer::Width() const { return FDisplay ? DisplayWidth(FDisplay, DefaultScreen(FDisplay)) : 0; }
+
+int TXServer::Height() const { return FDisplay ? DisplayHeight(FDisplay, DefaultScreen(FDisplay)) : 0; }
+
+namespace {
+
+// The viewable window among Candidates (topmost first) titled Title, looking one level down into
+// each as well, where a window manager keeps the window inside a frame of its own.
+Window FindTitled(Display* display, Window parentWindow, const std::string& title, int depth) {
   Window rootReturn, parent;
   Window* children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(FDisplay, root, &rootReturn, &parent, &children, &count)) return std::nullopt;
-  std::optional<TWindowGeometry> found;
+  if (!XQueryTree(display, parentWindow, &rootReturn, &parent, &children, &count)) return None;
+  Window found = None;
   // Topmost first: the last child is on top.
-  for (unsigned i = count; i-- > 0 && !found;) {
+  for (unsigned i = count; i-- > 0 && found == None;) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(FDisplay, children[i], &attributes) ||
-        attributes.map_state != IsViewable)
-      continue;
-    if (WindowTitle(FDisplay, children[i]) != title) continue;
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(FDisplay, children[i], root, 0, 0, &x, &y, &child);
-    found = TWindowGeometry{children[i], x, y, attributes.width, attributes.height};
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    if (WindowTitle(display, children[i]) == title)
+      found = children[i];
+    else if (depth > 0)
+      found = FindTitled(display, children[i], title, depth - 1);
   }
   if (children) XFree(children);
   return found;
+}
+
+} // namespace
+
+std::optional<TWindowGeometry> TXServer::FindWindow(const std::string& title) const {
+  if (!FDisplay) return std::nullopt;
+  const Window root = DefaultRootWindow(FDisplay);
+  const Window window = FindTitled(FDisplay, root, title, 1);
+  XWindowAttributes attributes;
+  if (window == None || !XGetWindowAttributes(FDisplay, window, &attributes)) return std::nullopt;
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(FDisplay, window, root, 0, 0, &x, &y, &child);
+  return TWindowGeometry{window, x, y, attributes.width, attributes.height};
 }
 
 } // namespace E2e

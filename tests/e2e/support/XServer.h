@@ -48,7 +48,11 @@ public:
   TScreenImage Grab(int x, int y, int width, int height) const;
   // One pixel as 0xRRGGBB.
   uint32_t Pixel(int x, int y) const;
-  // The visible top-level window whose title is Title, with its place on the screen.
+  // The screen's size in pixels.
+  int Width() const;
+  int Height() const;
+  // The visible top-level window whose title is Title, with its place on the screen; under a
+  // window manager, the window inside the manager's frame.
   std::optional<TWindowGeometry> FindWindow(const std::string& title) const;
   // Any visible top-level window with that title.
   bool HasWindow(const std::string& title) const { return FindWindow(title).has_value(); }

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the SDL backend needs of the X server around its windows beyond what SDL offers: whether
+// a window manager runs (the EWMH check window, _NET_SUPPORTING_WM_CHECK, looked up both ways so
+// that one left behind by a manager that died does not count), handing a pointer drag to it
+// (_NET_WM_MOVERESIZE), taking the keyboard focus where none would give it, and the window's
+// outline through the X Shape extension, so that the corners outside the rounded frame show
+// the desktop.
+//
+// It uses SDL's own connection to the server and never closes it.
+
+#include <cstdint>
+
+// Xlib's types, declared here so that its macros stay out of every file that includes this.
+typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
+
+namespace Native {
+
+class TX11Desktop {
+public:
+  // display: SDL's connection, not owned. Watches the root window's properties, so that a
+  // window manager that starts or ends later is noticed (HandleEvent).
+  explicit TX11Desktop(Display* display);
+
+  Display* XDisplay() const { return FDisplay; }
+  bool HasWindowManager() const { return FHasWindowManager; }
+  // Looks again; answers whether the answer changed.
+  bool Refresh();
+  // Takes note of an event read from the connection; answers whether it changed whether a
+  // window manager runs.
+  bool HandleEvent(const XEvent& event);
+
+  // _NET_WM_MOVERESIZE for a drag with Button pressed at (RootX, RootY) in pixels: a move when
+  // Edges is 0, else a resize by the TNativeWindow edge bits. Releases the pointer grab that
+  // the press started first, since the manager grabs the pointer itself.
+  void BeginMoveResize(unsigned long window, int rootX, int rootY, uint8_t edges,
+                       unsigned button);
+  // Gives the window the keyboard focus, as a manager would on a click.
+  void TakeFocus(unsigned long window);
+  // Shapes the window to Width x Height pixels with its top corners rounded by Radius pixels:
+  // a pixel belongs to the window when its centre lies inside the rounded outline.
+  void ShapeRoundedTop(unsigned long window, int width, int height, double radius);
+  // Whether the server has the Shape extension.
+  bool CanShape() const { return FCanShape; }
+
+  // How many pixels of row Y (from the top) lie outside a top corner of radius Radius.
+  static int CornerInset(int y, double radius);
+
+private:
+  bool LookUpWindowManager() const;
+
+  Display* FDisplay;
+  unsigned long FRoot; // the root window
+  unsigned long FSupportingWmCheck; // atoms
+  unsigned long FMoveResize;
+  bool FHasWindowManager = false;
+  bool FCanShape = false;
+};
+
+} // namespace Native
