@@ -59,7 +59,7 @@ public:
     const double s = FRegion.BitmapScale;
     const double w = horizontal ? src.Width() / s : dst.Width();
     const double h = vertical ? src.Height() / s : dst.Height();
-    if (!(w * FGrid.DeviceScaleX() >= 1) || !(h * FGrid.DeviceScaleY() >= 1)) {
+    if ((horizontal && !(w * FGrid.DeviceScaleX() >= 1)) || (vertical && !(h * FGrid.DeviceScaleY() >= 1))) {
       Piece(src, dst);
       return;
     }
