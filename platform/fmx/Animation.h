@@ -79,6 +79,10 @@ public:
 
   // Advances a running animation by Delta seconds; the animation clock calls it.
   void Tick(float delta);
+  // Seconds from its last tick until what it animates next changes; 0 (the default) asks for
+  // every tick of the clock. An animation whose look holds still between steps answers more,
+  // so that the run loop may sleep in between.
+  virtual float TimeToNextChange() const { return 0; }
 
   void Loaded() override;
 

@@ -146,6 +146,8 @@ void TCommonCustomForm::SetStyleBook(TStyleBook* book) {
 
 void TCommonCustomForm::DoRemoveObject(TFmxObject* child) {
   if (child == FStyleBook) FStyleBook = nullptr;
+  // What the control showed must go from the window (a closed pop-up over the other controls).
+  if (auto* control = ObjectAs<TControl>(child); control && control->Visible()) AddUpdateRect(control->UpdateRect());
   TFmxObject::DoRemoveObject(child);
 }
 

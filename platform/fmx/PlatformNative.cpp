@@ -1,5 +1,7 @@
 #include "platform/fmx/PlatformNative.h"
 
+#include "platform/fmx/AnimationClock.h"
+#include "platform/fmx/AnimationTimer.h"
 #include "platform/fmx/Application.h"
 #include "platform/fmx/CommonCustomForm.h"
 #include "platform/fmx/FormWindowDelegate.h"
@@ -16,7 +18,9 @@ TClassRef TPlatformNative::StaticClass() {
 }
 
 TPlatformNative::TPlatformNative(Native::TBackendKind kind)
-    : FBackend(Native::CreateBackend(kind)), FApplication(std::make_unique<TApplication>()) {
+    : FBackend(Native::CreateBackend(kind)),
+      FAnimationTimer(std::make_unique<TAnimationTimer>(*FBackend, TAnimationClock::Instance())),
+      FApplication(std::make_unique<TApplication>()) {
   Application = FApplication.get();
 }
 
@@ -25,6 +29,7 @@ TPlatformNative::~TPlatformNative() {
   // before the backend whose windows it would otherwise outlive.
   FApplication.reset();
   Application = nullptr;
+  FAnimationTimer.reset();
   FBackend.reset();
 }
 

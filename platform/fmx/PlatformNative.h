@@ -17,6 +17,7 @@
 
 namespace Fmx {
 
+class TAnimationTimer;
 class TApplication;
 
 class TPlatformNative : public TInterfacedObject,
@@ -34,6 +35,7 @@ public:
   void RegisterServices();
 
   Native::TBackend& Backend() const { return *FBackend; }
+  const TAnimationTimer& AnimationTimer() const { return *FAnimationTimer; }
   // The name of the running system, as the device service reports it ("macOS" here).
   const std::string& SystemName() const { return FSystemName; }
   void SetSystemName(const std::string& v) { FSystemName = v; }
@@ -87,6 +89,8 @@ private:
   Native::NSRect InitialFrame(TCommonCustomForm& form);
 
   std::unique_ptr<Native::TBackend> FBackend;
+  // Drives the animation clock from the backend's timers; goes before the backend.
+  std::unique_ptr<TAnimationTimer> FAnimationTimer;
   std::unique_ptr<TApplication> FApplication;
   std::string FSystemName = "macOS";
   int FCascade = 0; // windows placed at the default position so far

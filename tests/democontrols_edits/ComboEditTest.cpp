@@ -62,6 +62,11 @@ TEST_F(ComboEdit, TheArrowOpensTheListWhichFadesInAndAClickedRowIsChosen) {
 
   ClickAt(Arrow);
   EXPECT_EQ(combo->Popup()->List()->ItemIndex(), 1) << "the list opens on the chosen item";
+  Press(vkDown);
+  EXPECT_EQ(combo->Popup()->List()->ItemIndex(), 2) << "the keys move the list's selection";
+  EXPECT_EQ(combo->Text(), "Item3");
+  Press(vkUp);
+  EXPECT_EQ(combo->Popup()->List()->ItemIndex(), 1);
   ClickAt(Arrow);
   EXPECT_FALSE(combo->DroppedDown()) << "the arrow closes an open list";
 }

@@ -130,6 +130,16 @@ void TCalendar::ApplyStyle() {
   HookButton("next", &TCalendar::NextMonth);
   FMonths = ObjectAs<TPopupBox>(FindStyleResource("months"));
   FYears = ObjectAs<TPopupBox>(FindStyleResource("years"));
+  // A month or a year chosen from the boxes' menus moves the shown day there.
+  if (FMonths)
+    FMonths->OnChange = [this](TObject*) {
+      if (FMonths->ItemIndex() >= 0) SetDay(FDate.AddMonths(FMonths->ItemIndex() + 1 - FDate.Month));
+    };
+  if (FYears)
+    FYears->OnChange = [this](TObject*) {
+      const int first = std::max(1, FDate.Year - YearSpan);
+      if (FYears->ItemIndex() >= 0) SetDay(FDate.AddMonths(12 * (first + FYears->ItemIndex() - FDate.Year)));
+    };
   FWeek = ObjectAs<TControl>(FindStyleResource("week"));
   FWeeks = ObjectAs<TControl>(FindStyleResource("weeks"));
   FDays = ObjectAs<TStyledControl>(FindStyleResource("days"));

@@ -25,6 +25,13 @@ void TCaretBlinkAnimation::Halt() {
   SetShown(true);
 }
 
+float TCaretBlinkAnimation::TimeToNextChange() const {
+  if (!Running()) return 0;
+  const float half = Period / 2;
+  const float t = CurrentTime();
+  return t < half ? half - t : Period - t;
+}
+
 void TCaretBlinkAnimation::ProcessAnimation() {
   SetShown(NormalizedTime() < 0.5f);
 }

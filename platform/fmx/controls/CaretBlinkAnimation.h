@@ -26,6 +26,9 @@ public:
   // Called whenever Shown changes.
   std::function<void()> OnBlink;
 
+  // The caret changes only at the half and at the end of a period.
+  float TimeToNextChange() const override;
+
 protected:
   void ProcessAnimation() override;
 

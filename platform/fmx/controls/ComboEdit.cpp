@@ -2,6 +2,7 @@
 
 #include "platform/fmx/Scene.h"
 #include "platform/fmx/controls/ComboEditPopup.h"
+#include "platform/fmx/controls/ListBox.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Strings.h"
 
@@ -122,6 +123,8 @@ void TComboEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState s
     break;
   default: handled = false; break;
   }
+  // An open list follows the item the keys chose.
+  if (FPopup && (key == Native::vkUp || key == Native::vkDown)) FPopup->List()->SetItemIndex(FItemIndex);
   if (handled) {
     key = Native::vkNone;
     keyChar = 0;

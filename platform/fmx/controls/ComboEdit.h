@@ -5,7 +5,7 @@
 // whatever text the field holds. Keys, besides the edit's:
 //
 //   key          list closed                     list open
-//   Up / Down    previous / next item            the same
+//   Up / Down    previous / next item            the same, shown as the list's selection
 //   Alt+Down     opens the list                  -
 //   Return       left for the form               closes the list
 //   Escape       left for the form               closes the list
