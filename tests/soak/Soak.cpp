@@ -129,6 +129,7 @@ bool RunSoak(long events) {
     return false;
   }
   TSoak soak(backend, *window);
+  const NSSize startSize = window->ClientSize();
   const long interval = std::max(1L, events / 10);
   long long first = -1, highest = 0;
   for (long n = 1; n <= events; ++n) {
@@ -138,7 +139,10 @@ bool RunSoak(long events) {
       return false;
     }
     if (n % interval != 0) continue;
+    // Samples are taken in the same state: no popup open, the window at its first size (its
+    // surface alone differs by megabytes between the sizes the run gives it).
     backend.CloseAllPopups();
+    window->SetClientSize(startSize);
     backend.HandleMessages(false);
     const long long live = LiveHeapBytes();
     std::printf("events %ld: live heap %lld bytes\n", n, live);

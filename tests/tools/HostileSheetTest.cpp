@@ -196,7 +196,7 @@ TEST_F(HostileSheet, EveryCaseAnswersWithBoundedMemory) {
        render, 0, "", "", {{50, 5, Red}}},
       // A tile of a fiftieth of a pixel is stretched over the element.
       {"a tile smaller than a pixel",
-       Style("hostile", PlainSize, GreenTiles("0.0", "100.0", 4, 0, 4.02f, 0.02f)), render, 0, "", "",
+       Style("hostile", PlainSize, GreenTiles("0.0", "100.0", 5, 1, 5.02f, 1.02f)), render, 0, "", "",
        {{50, 5, Green}, {50, 20, Red}}},
       // Styles naming themselves: the nested button gets no style; the face still draws.
       {"a style naming itself", Style("hostile", PlainSize, NestedButton("hostile")), render, 0, "", "",
