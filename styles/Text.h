@@ -47,6 +47,7 @@ public:
   const std::string& PartText() const override { return FText; }
   void SetPartText(const std::string& text) override { SetText(text); }
   void SetControlFontColor(std::optional<TAlphaColor> color) override;
+  TAlphaColor PartColor() const override { return CurrentColor(); }
 
 protected:
   // The colour of the element's own state; the plain text element has one, its font colour.

@@ -63,8 +63,11 @@ TAnimation::TConditions TAnimation::ParseConditions(const std::string& text, con
     const std::string value = eq == std::string::npos ? std::string() : Trim(condition.substr(eq + 1));
     const TPropInfo* prop = instance.ClassType()->FindProperty(name);
     if (!prop || prop->Type->Kind != TTypeKind::Enumeration) return std::nullopt;
-    // Only "False" reads as False; anything else that is not a Boolean counts as True.
-    list.push_back({prop, !SameText(value, "False")});
+    // The value is read as a Boolean is: True or False in any letter case. A condition that
+    // says neither can never hold, so the whole list is refused.
+    const int flag = TypeInfoBoolean().EnumValue(value);
+    if (flag < 0) return std::nullopt;
+    list.push_back({prop, flag == 1});
   }
   return list;
 }

@@ -4,8 +4,9 @@
 // Triggers. Trigger and TriggerInverse hold conditions such as "IsMouseOver=True;IsPressed=False".
 // StartTrigger(Instance, Name) acts when a text mentions Name (a case-insensitive substring
 // test): each condition list it needs is built once from its text against Instance's class,
-// whose published property must be an enumeration (Booleans are); a list with any other
-// property is discarded for good and the class of the first instance that built a list becomes
+// whose published property must be an enumeration (Booleans are) and whose value must read as a
+// Boolean (True or False, in any letter case); a list with any other property or value is
+// discarded for good and the class of the first instance that built a list becomes
 // the target class. When every condition of TriggerInverse holds the animation runs inverse;
 // otherwise when every condition of Trigger holds it runs forwards.
 //

@@ -11,17 +11,21 @@ TAnimationClock& TAnimationClock::Instance() {
   return clock;
 }
 
-double TAnimationClock::Now() const { return FTimeSource ? FTimeSource() : FHandTime; }
+double TAnimationClock::Now() const {
+  return FTimeSource ? FTimeSource() : FHandTime;
+}
 
 void TAnimationClock::Add(TAnimation* animation) {
-  auto it = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Animation == animation; });
+  auto it = std::find_if(FEntries.begin(), FEntries.end(),
+                         [&](const TEntry& e) { return e.Animation == animation; });
   if (it != FEntries.end()) return;
   FEntries.push_back({animation, Now()});
   if (OnChange) OnChange();
 }
 
 void TAnimationClock::Remove(TAnimation* animation) {
-  auto it = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Animation == animation; });
+  auto it = std::find_if(FEntries.begin(), FEntries.end(),
+                         [&](const TEntry& e) { return e.Animation == animation; });
   if (it == FEntries.end()) return;
   FEntries.erase(it);
   if (OnChange) OnChange();
@@ -35,10 +39,12 @@ void TAnimationClock::Advance(float seconds) {
 void TAnimationClock::AdvanceTo(double time) {
   std::vector<TAnimation*> snapshot;
   snapshot.reserve(FEntries.size());
-  for (const TEntry& e : FEntries) snapshot.push_back(e.Animation);
+  for (const TEntry& e : FEntries)
+    snapshot.push_back(e.Animation);
   for (TAnimation* a : snapshot) {
     // A tick may stop or free others: only those still registered are advanced.
-    auto it = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Animation == a; });
+    auto it = std::find_if(FEntries.begin(), FEntries.end(),
+                           [&](const TEntry& e) { return e.Animation == a; });
     if (it == FEntries.end()) continue;
     const double delta = std::max(0.0, time - it->Since);
     it->Since = std::max(it->Since, time);

@@ -35,7 +35,8 @@ void TAnimationTimer::Schedule() {
   if (FTimer) FBackend.KillTimer(FTimer);
   const uint64_t now = FBackend.NowMs();
   FDueMs = dueMs;
-  FTimer = FBackend.SetTimer(uint32_t(std::max<uint64_t>(1, dueMs > now ? dueMs - now : 0)), [this] { Tick(); });
+  FTimer = FBackend.SetTimer(uint32_t(std::max<uint64_t>(1, dueMs > now ? dueMs - now : 0)),
+                             [this] { Tick(); });
 }
 
 void TAnimationTimer::Tick() {

@@ -271,7 +271,10 @@ void TControl::PaintTo(TCanvas& canvas, const TRectF& dirty) {
   FPaintedRect = update;
   TCanvasSaveState save(canvas);
   canvas.MultiplyMatrix(LocalMatrix());
-  if (GetAbsoluteRect().IntersectsWith(dirty)) PaintSelf(canvas);
+  // The face is painted whenever the dirty area meets the update rectangle, not only the
+  // control's own: an element that draws beyond itself (a focus ring) must be redrawn when a
+  // repaint touches only that band. The canvas is clipped to the dirty area.
+  PaintSelf(canvas);
   PaintChildren(canvas, dirty);
 }
 

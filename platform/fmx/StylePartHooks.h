@@ -21,6 +21,8 @@ public:
   // is drawn in every state instead of the style's state colours. Nullopt hands the colour
   // back to the style.
   virtual void SetControlFontColor(std::optional<TAlphaColor> color) = 0;
+  // The colour the part draws its text in now.
+  virtual TAlphaColor PartColor() const = 0;
 };
 
 // A part that follows the button states (Normal, Hot, Pressed, Focused).

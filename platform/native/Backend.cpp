@@ -1,5 +1,6 @@
 #include "platform/native/Backend.h"
 
+#include "platform/native/DisplayScale.h"
 #include "platform/native/OffscreenBackend.h"
 #include "platform/native/SdlBackend.h"
 
@@ -265,7 +266,8 @@ TBackendKind ChooseBackendKind() {
 
 std::unique_ptr<TBackend> CreateBackend(TBackendKind kind) {
   if (kind == TBackendKind::Sdl) return std::make_unique<TSdlBackend>();
-  return std::make_unique<TOffscreenBackend>();
+  // The headless screen takes the display's scale by the same rule as a real one.
+  return std::make_unique<TOffscreenBackend>(DetectDisplayScale());
 }
 
 } // namespace Native

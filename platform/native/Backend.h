@@ -31,7 +31,7 @@ public:
   TBackend& operator=(const TBackend&) = delete;
 
   virtual TBackendKind Kind() const = 0;
-  // Points to pixels on this display: 2.0 where it announces double density, else 1.0.
+  // Pixels per point on this display, from 1 to 4, fractions included (DisplayScale.h).
   virtual float DisplayScale() const = 0;
   // The usable screen in points.
   virtual NSRect ScreenBounds() const = 0;
@@ -141,7 +141,8 @@ private:
 };
 
 // Picks the backend at start: the offscreen one when asked for (KIVRA_BACKEND=offscreen) or
-// when there is no display, otherwise SDL2.
+// when there is no display, otherwise SDL2. Either takes its scale from DetectDisplayScale, and
+// creating it throws EDisplayScaleError for a KIVRA_SCALE that is not accepted.
 TBackendKind ChooseBackendKind();
 std::unique_ptr<TBackend> CreateBackend(TBackendKind kind);
 

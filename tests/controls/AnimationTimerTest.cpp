@@ -3,9 +3,9 @@
 // timed animation done within its duration and one frame, an animation joining between two
 // ticks advanced only by its own time, and the caret's blink waking the loop twice a second.
 
+#include "platform/fmx/AnimationTimer.h"
 #include "platform/fmx/Animation.h"
 #include "platform/fmx/AnimationClock.h"
-#include "platform/fmx/AnimationTimer.h"
 #include "platform/fmx/controls/CaretBlinkAnimation.h"
 #include "platform/native/OffscreenBackend.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -46,7 +46,8 @@ protected:
 
 TEST_F(AnimationTimer, KeepsNoTimerWhileNothingRunsSoTheLoopSleeps) {
   EXPECT_FALSE(FTimer.Armed());
-  EXPECT_FALSE(FBackend.HandleMessages(true)) << "with no timer the loop would wait for events only";
+  EXPECT_FALSE(FBackend.HandleMessages(true))
+      << "with no timer the loop would wait for events only";
   TStepAnimation* a = Make<TStepAnimation>(0.1f);
   a->Start();
   EXPECT_TRUE(FTimer.Armed());

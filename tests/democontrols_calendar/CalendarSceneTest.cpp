@@ -8,12 +8,15 @@
 #include "platform/fmx/controls/CalendarDayItem.h"
 #include "platform/fmx/controls/Label.h"
 #include "platform/fmx/controls/ListBox.h"
+#include "platform/fmx/controls/MenuPopup.h"
+#include "platform/fmx/controls/MenuView.h"
 #include "platform/fmx/controls/PopupBox.h"
 #include "platform/graphics/CanvasTypes.h"
 #include "platform/rtl/PropertyPath.h"
 #include "stream/ObjectReader.h"
 #include "stream/TextForm.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -182,6 +185,18 @@ TEST_F(CalendarScene, TheMonthAndYearBoxesChooseTheShownMonthAndYear) {
   }
 }
 
+TEST_F(CalendarScene, TheMonthBoxsMenuChoosesTheMonth) {
+  Calendar->SetDate(May23);
+  auto* months = Part<TPopupBox>("months");
+  ClickAt(CentreOf(*months));
+  ASSERT_TRUE(months->DroppedDown()) << "a click opens the month menu";
+  EXPECT_EQ(months->Menu()->View()->Count(), 12);
+  months->Menu()->KeyDown(Native::vkDown, 0);
+  months->Menu()->KeyDown(Native::vkReturn, 0);
+  EXPECT_FALSE(months->DroppedDown());
+  EXPECT_EQ(Calendar->Date(), May23 + 31) << "23 June 2017";
+}
+
 TEST_F(CalendarScene, HoveringANavigationButtonFillsItsCircleAndHalvesItsOpacity) {
   auto* next = Part<TStyledControl>("next");
   ASSERT_NE(next, nullptr);
@@ -194,6 +209,84 @@ TEST_F(CalendarScene, HoveringANavigationButtonFillsItsCircleAndHalvesItsOpacity
   Hover({1, 1});
   TAnimationClock::Instance().Advance(0.2f);
   EXPECT_FLOAT_EQ(next->Opacity(), 1.f);
+}
+
+// The darkest channel value of the scene's picture inside Rect: the ink of a text.
+int DarkestIn(const TBitmap& picture, const TRectF& rect) {
+  int darkest = 255;
+  for (int y = int(rect.Top); y < int(rect.Bottom); ++y)
+    for (int x = int(rect.Left); x < int(rect.Right); ++x) {
+      const TAlphaColor c = picture.Pixel(x, y);
+      darkest = std::min({darkest, int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)});
+    }
+  return darkest;
+}
+
+TEST_F(CalendarScene, NavigationButtonsShowTheirArrowsInTheLabelStylesBlack) {
+  Scene.Paint(0xFFFFFFFF);
+  struct TCase {
+    const char* Button;
+    int Apex; // where the glyph's top rows lie: -1 left of the middle, 1 right of it, 0 both
+  } const cases[] = {{"prev", 1}, {"today", 0}, {"next", -1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Button);
+    const TRectF button = Part<TControl>(c.Button)->GetAbsoluteRect();
+    // The glyph is stretched over the 8 x 8 units left by the label's margins of 8.
+    const TRectF glyph(button.Left + 8, button.Top + 8, button.Right - 8, button.Bottom - 8);
+    EXPECT_LT(DarkestIn(Scene.Bitmap(), glyph), 0x40) << "a black glyph";
+    EXPECT_GT(DarkestIn(Scene.Bitmap(), TRectF(button.Left, button.Top, button.Right, glyph.Top - 1)), 0xF0)
+        << "nothing above it";
+    // The top two rows of the glyph: the right end of the left arrow, the left end of the right one.
+    float sum = 0, count = 0;
+    for (int y = int(glyph.Top); y < int(glyph.Top) + 2; ++y)
+      for (int x = int(glyph.Left); x < int(glyph.Right); ++x)
+        if (((Scene.Bitmap().Pixel(x, y) >> 16) & 0xFF) < 0x80) sum += x, ++count;
+    ASSERT_GT(count, 0);
+    const float offset = sum / count - (glyph.Left + glyph.Right) / 2;
+    if (c.Apex == 0) EXPECT_NEAR(offset, 0, 1);
+    else EXPECT_GT(offset * c.Apex, 2);
+  }
+}
+
+TEST_F(CalendarScene, ANavigationButtonIsNoLongerHotOnceThePointerHasLeft) {
+  for (const char* name : {"prev", "today", "next"}) {
+    SCOPED_TRACE(name);
+    auto* button = Part<TStyledControl>(name);
+    const TPointF centre = CentreOf(*button);
+    ClickAt(centre);
+    ASSERT_TRUE(button->IsMouseOver());
+    Hover({1, 1});
+    EXPECT_FALSE(button->IsMouseOver()) << "after a click and a move away";
+    Hover(centre);
+    Scene.Host().MouseLeave();
+    EXPECT_FALSE(button->IsMouseOver()) << "after the pointer left the window";
+    TAnimationClock::Instance().Advance(0.2f);
+    EXPECT_EQ(static_cast<TAlphaColor>(GetPropertyValue(*button->ResourceControl(), "Fill.Color").AsOrdinal()),
+              0x00808080u);
+    EXPECT_FLOAT_EQ(button->Opacity(), 1.f);
+  }
+}
+
+TEST_F(CalendarScene, DaysOutsideTheShownMonthStayGreyAfterTheMonthChanges) {
+  // May, June, July 2017: July's first row starts with 26 to 30 June, cells that June showed
+  // in its own last row or as its own days.
+  const TPointF next = CentreOf(*Part<TControl>("next"));
+  ClickAt(next);
+  ClickAt(next);
+  Hover({1, 1});
+  ASSERT_EQ(Part<TPopupBox>("months")->Text(), "July");
+  Scene.Paint(0xFFFFFFFF);
+  for (const TCalendarDayItem* item : Calendar->DayItems()) {
+    if (item->IsSelected()) continue;
+    SCOPED_TRACE(std::to_string(item->Date().Month) + "/" + item->Text());
+    const int ink = DarkestIn(Scene.Bitmap(), item->GetAbsoluteRect());
+    if (item->OtherMonth()) {
+      EXPECT_GT(ink, 0x60) << "grey";
+      EXPECT_LT(ink, 0xC0) << "grey";
+    } else {
+      EXPECT_LT(ink, 0x40) << "black";
+    }
+  }
 }
 
 TEST_F(CalendarScene, ClickingADaySelectsItAndSetsTheDate) {

@@ -11,6 +11,9 @@
 #include "styles/Text.h"
 #include "tests/democontrols_lists/ListsScene.h"
 
+#include <array>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace Fmx::Test {
@@ -266,6 +269,46 @@ TEST_F(ListControls, ExpanderShowsOneTriangleAtATime) {
   TFmxObject* addedFace = addedExpander->ResourceLink();
   ASSERT_NE(addedFace, nullptr);
   EXPECT_EQ(ObjectAs<TControl>(addedFace->Children(1))->Opacity(), 1.0f);
+}
+
+TEST_F(ListControls, ExpanderTrianglesAreDrawnAsTheStyleGivesThem) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  TTreeViewItem* collapsed = tree->Items(2);
+  TTreeViewItem* expanded = tree->Items(4);
+  expanded->SetIsExpanded(true);
+  tree->SetSelected(expanded);
+  Scene.Paint(0xFFFFFFFF);
+  if (const char* out = std::getenv("KIVRA_TREE_PICTURE")) Scene.Bitmap().SaveToPngFile(out);
+  // The 7 x 7 triangle, centred in its expander: the darkest channel of each of its pixels.
+  const auto triangle = [&](TTreeViewItem& row) {
+    auto* expander = Part<TControl>(row, "button");
+    const TPointF centre = expander->LocalToAbsolute({expander->Width() / 2, expander->Height() / 2 + 0.5f});
+    std::array<std::array<int, 7>, 7> ink{};
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 7; ++x) {
+        const TAlphaColor c = Scene.Bitmap().Pixel(int(centre.X - 3.5f) + x, int(centre.Y - 3.5f) + y);
+        ink[y][x] = std::min({int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)});
+      }
+    return ink;
+  };
+  // Collapsed: pointing right, black on the white row; its left column dark from top to
+  // bottom, its right column dark only in the middle.
+  const auto right = triangle(*collapsed);
+  for (int y = 1; y < 6; ++y) EXPECT_LT(right[y][0], 0x40) << y;
+  EXPECT_LT(std::min({right[3][4], right[3][5], right[3][6]}), 0x80) << "the tip, in the middle row";
+  EXPECT_GT(right[0][6], 0xC0);
+  EXPECT_GT(right[6][6], 0xC0);
+  // Expanded, on the selected blue row: the corner triangle, black, filling the lower right
+  // half: its right column and bottom row dark, its top left corner the row's blue.
+  const auto corner = triangle(*expanded);
+  for (int i = 1; i < 7; ++i) {
+    EXPECT_LT(corner[i][6], 0x40) << "right column " << i;
+    EXPECT_LT(corner[6][i], 0x40) << "bottom row " << i;
+  }
+  EXPECT_LT(corner[4][4], 0x40) << "filled, not a line";
+  const TAlphaColor topLeft = Scene.Bitmap().Pixel(int(Part<TControl>(*expanded, "button")->GetAbsoluteRect().Left) + 1,
+                                                   int(expanded->GetAbsoluteRect().Top) + 2);
+  EXPECT_GT(int(topLeft & 0xFF) - int((topLeft >> 16) & 0xFF), 0x40) << "the selected row is blue behind it";
 }
 
 TEST_F(ListControls, CheckBoxesShowWhenTheTreeAsksAndFollowTheRow) {

@@ -9,6 +9,9 @@
 #include "platform/fmx/controls/TrackBar.h"
 #include "tests/democontrols_range/RangeScene.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Fmx::Test {
 namespace {
 
@@ -171,6 +174,39 @@ TEST_F(TrackBars, KeysStepTheValueWhenFocused) {
   Scene.Host().SetFocused(v);
   Key(Native::vkDown);
   EXPECT_EQ(v->Value(), 51);
+}
+
+TEST_F(TrackBars, TheThumbOfAFocusedBarShowsItsNormalFace) {
+  struct TCase {
+    TOrientation Orientation;
+    TRectF Bounds;
+    const char* Thumb;
+    TPointF Elsewhere; // on the bar, away from the thumb
+  } const cases[] = {
+      {TOrientation::Horizontal, Bounds(10, 10, 115, 19), "hthumb", {15, 19}},
+      {TOrientation::Vertical, Bounds(200, 10, 19, 133), "vthumb", {209, 15}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Thumb);
+    TTrackBar* bar = AddBar(c.Bounds, c.Orientation);
+    const TRectF r = Part<TControl>(*bar, c.Thumb)->GetAbsoluteRect();
+    const auto thumbPixels = [&] {
+      Scene.Paint(0xFFFFFFFF);
+      std::vector<TAlphaColor> pixels;
+      for (int y = int(r.Top); y < int(r.Bottom); ++y)
+        for (int x = int(r.Left); x < int(r.Right); ++x) pixels.push_back(Scene.Bitmap().Pixel(x, y));
+      return pixels;
+    };
+    const std::vector<TAlphaColor> normal = thumbPixels();
+    ASSERT_TRUE(std::any_of(normal.begin(), normal.end(), IsGrey)) << "the knob's rim shows";
+    Scene.Host().SetFocused(bar);
+    EXPECT_EQ(thumbPixels(), normal) << "focused";
+    Move(c.Elsewhere);
+    Move({300, 230});
+    EXPECT_EQ(thumbPixels(), normal) << "focused, after the pointer passed over the bar";
+    Scene.Host().SetFocused(nullptr);
+    Scene.RemoveObject(bar).reset();
+  }
 }
 
 TEST_F(TrackBars, APressFocusesTheBarOrWithCanParentFocusItsParent) {

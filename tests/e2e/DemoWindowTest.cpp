@@ -22,7 +22,8 @@ TEST_P(DemoWindowTest, OpensWithItsCaptionAtItsSizeAndClosesByItsButtonWithExitC
   // The window's fill, light grey, below the toolbar; the caption's dark text in the bar.
   EXPECT_TRUE(WaitUntil([&] { return Near(Demo.ClientPixel(900, 440), 0xEDEDED, 3); }, 5s))
       << std::hex << Demo.ClientPixel(900, 440);
-  const TScreenImage bar = Demo.Server().Grab(window.X + 300 * scale, window.Y, 346 * scale, 22 * scale);
+  const TScreenImage bar =
+      Demo.Server().Grab(window.X + 300 * scale, window.Y, 346 * scale, 22 * scale);
   EXPECT_GT(bar.Count(IsDark), 20 * scale * scale) << "no caption text in the title bar";
 
   // The close button: 14 units right of and 11 below the window's corner.

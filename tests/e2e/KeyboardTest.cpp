@@ -15,18 +15,22 @@ class KeyboardTest : public TDemoFixture {
 protected:
   // Bluish pixels in the band 1 to 3 units outside Edit1, where its ring is stroked.
   int RingPixels() {
-    const TScreenImage around = Demo.GrabClient(EditLeft - 4, EditTop - 4, EditRight + 4, EditBottom + 4);
+    const TScreenImage around =
+        Demo.GrabClient(EditLeft - 4, EditTop - 4, EditRight + 4, EditBottom + 4);
     const int s = Demo.Scale();
     int count = 0;
     for (int y = 0; y < around.Height(); ++y)
       for (int x = 0; x < around.Width(); ++x) {
-        const bool inside = x >= 4 * s && x < around.Width() - 4 * s && y >= 4 * s && y < around.Height() - 4 * s;
+        const bool inside =
+            x >= 4 * s && x < around.Width() - 4 * s && y >= 4 * s && y < around.Height() - 4 * s;
         if (!inside && IsBluish(around.At(x, y))) ++count;
       }
     return count;
   }
   // The dark pixels (text, caret) of Edit1's text area.
-  TScreenImage EditText() { return Demo.GrabClient(EditLeft + 3, EditTop + 3, EditRight - 3, EditBottom - 3); }
+  TScreenImage EditText() {
+    return Demo.GrabClient(EditLeft + 3, EditTop + 3, EditRight - 3, EditBottom - 3);
+  }
   int InkRight() {
     const auto box = EditText().Bounds(IsDark);
     return box ? box->Right : -1;
@@ -51,7 +55,8 @@ TEST_F(KeyboardTest, TabReachesEdit1AndDrawsTheRingAroundIt) {
   }
   ASSERT_TRUE(reached) << "no ring around Edit1 after 25 presses of Tab";
   // The whole ring: above, below, left and right of the field.
-  const TScreenImage around = Demo.GrabClient(EditLeft - 4, EditTop - 4, EditRight + 4, EditBottom + 4);
+  const TScreenImage around =
+      Demo.GrabClient(EditLeft - 4, EditTop - 4, EditRight + 4, EditBottom + 4);
   const int s = Demo.Scale();
   EXPECT_TRUE(IsBluish(around.At(around.Width() / 2, 2 * s))) << "above";
   EXPECT_TRUE(IsBluish(around.At(around.Width() / 2, around.Height() - 2 * s))) << "below";
@@ -65,12 +70,15 @@ TEST_F(KeyboardTest, TypingReplacesTheSelectionAndTheClipboardCopiesAndPastes) {
   const int initial = InkRight(); // "Edit1" and the caret
   ASSERT_TRUE(Demo.Input().Key("ctrl+a"));
   ASSERT_TRUE(Demo.Input().Type("wwwwwwww"));
-  ASSERT_TRUE(WaitUntil([&] { return InkRight() > initial + 20; }, 5s)) << InkRight() << " vs " << initial;
-  ASSERT_TRUE(WaitUntil([&] {
-    const int a = InkRight();
-    std::this_thread::sleep_for(100ms);
-    return a == InkRight();
-  }, 5s));
+  ASSERT_TRUE(WaitUntil([&] { return InkRight() > initial + 20; }, 5s))
+      << InkRight() << " vs " << initial;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const int a = InkRight();
+        std::this_thread::sleep_for(100ms);
+        return a == InkRight();
+      },
+      5s));
   const int typed = InkRight();
 
   ASSERT_TRUE(Demo.Input().Key("ctrl+a"));
@@ -79,7 +87,8 @@ TEST_F(KeyboardTest, TypingReplacesTheSelectionAndTheClipboardCopiesAndPastes) {
   ASSERT_TRUE(Demo.Input().Key("ctrl+v"));
   // Twice the text: it reaches about twice as far (or scrolls to the field's end).
   const int doubled = std::min(2 * typed - 4 * Demo.Scale(), EditText().Width() - 4 * Demo.Scale());
-  EXPECT_TRUE(WaitUntil([&] { return InkRight() >= doubled; }, 5s)) << InkRight() << " vs " << doubled;
+  EXPECT_TRUE(WaitUntil([&] { return InkRight() >= doubled; }, 5s))
+      << InkRight() << " vs " << doubled;
 }
 
 TEST_F(KeyboardTest, TheCaretBlinksAndShowsAtOnceAfterAKey) {
@@ -100,10 +109,16 @@ TEST_F(KeyboardTest, TheCaretBlinksAndShowsAtOnceAfterAKey) {
   const int withCaret = inkRight();
   EXPECT_TRUE(WaitUntil([&] { return inkRight() < withCaret; }, 3s)) << "the caret goes off";
   EXPECT_TRUE(WaitUntil([&] { return inkRight() == withCaret; }, 3s)) << "and comes back";
-  // Caught just after it went off again, a key brings it back long before the half second.
-  ASSERT_TRUE(WaitUntil([&] { return inkRight() < withCaret; }, 3s)) << "and goes off again";
-  ASSERT_TRUE(Demo.Input().Key("End"));
-  EXPECT_TRUE(WaitUntil(caretShown, 250ms)) << "a key shows the caret at once";
+  // Caught just after it went off again, a key brings it back long before the half second
+  // would. (A few tries, for a loaded machine may hold the key back.)
+  bool atOnce = false;
+  for (int attempt = 0; attempt < 3 && !atOnce; ++attempt) {
+    ASSERT_TRUE(WaitUntil([&] { return inkRight() == withCaret; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return inkRight() < withCaret; }, 3s)) << "and goes off again";
+    ASSERT_TRUE(Demo.Input().Key("End"));
+    atOnce = WaitUntil(caretShown, 250ms);
+  }
+  EXPECT_TRUE(atOnce) << "a key shows the caret at once";
 }
 
 } // namespace

@@ -20,7 +20,8 @@ TEST_F(PointerTest, PushButtonKeepsItsWhiteFaceUnderThePointerAndTurnsBlueWhileP
   ASSERT_TRUE(Demo.MoveTo(60, 80));
   // The hot face is the normal one: still white a moment after the pointer arrived.
   ASSERT_TRUE(Demo.MoveTo(FaceX, FaceY));
-  EXPECT_FALSE(WaitUntil([&] { return !Near(Demo.ClientPixel(FaceX, FaceY), 0xFFFFFF, 8); }, 500ms));
+  EXPECT_FALSE(
+      WaitUntil([&] { return !Near(Demo.ClientPixel(FaceX, FaceY), 0xFFFFFF, 8); }, 500ms));
 
   ASSERT_TRUE(Demo.Input().ButtonDown());
   EXPECT_TRUE(WaitUntil([&] { return IsBluish(Demo.ClientPixel(FaceX, FaceY)); }, 5s))
@@ -45,9 +46,11 @@ TEST_F(PointerTest, DraggingTheTrackBarsThumbMovesItAndItsBlueLine) {
 
   ASSERT_TRUE(Demo.MoveTo(543, 121));
   ASSERT_TRUE(Demo.Input().ButtonDown());
-  for (float x = 553; x <= 593; x += 10) ASSERT_TRUE(Demo.MoveTo(x, 121));
+  for (float x = 553; x <= 593; x += 10)
+    ASSERT_TRUE(Demo.MoveTo(x, 121));
   ASSERT_TRUE(Demo.Input().ButtonUp());
-  EXPECT_TRUE(WaitUntil([&] { return blueEnd() > before + 35; }, 5s)) << "line ends at " << blueEnd();
+  EXPECT_TRUE(WaitUntil([&] { return blueEnd() > before + 35; }, 5s))
+      << "line ends at " << blueEnd();
 }
 
 TEST_F(PointerTest, ACalendarButtonShowsItsHoverDiscOnlyWhileThePointerIsOverIt) {
@@ -61,7 +64,8 @@ TEST_F(PointerTest, ACalendarButtonShowsItsHoverDiscOnlyWhileThePointerIsOverIt)
   ASSERT_TRUE(WaitUntil([&] { return Near(Demo.ClientPixel(X, Y), 0xFFFFFF, 6); }, 10s))
       << std::hex << Demo.ClientPixel(X, Y);
   ASSERT_TRUE(Demo.MoveTo(754, 118));
-  EXPECT_TRUE(WaitUntil(grey, 5s)) << "hovered: a grey disc; got " << std::hex << Demo.ClientPixel(X, Y);
+  EXPECT_TRUE(WaitUntil(grey, 5s))
+      << "hovered: a grey disc; got " << std::hex << Demo.ClientPixel(X, Y);
   ASSERT_TRUE(Demo.MoveTo(600, 400));
   EXPECT_TRUE(WaitUntil([&] { return Near(Demo.ClientPixel(X, Y), 0xFFFFFF, 6); }, 5s))
       << "the pointer left: the disc is gone; got " << std::hex << Demo.ClientPixel(X, Y);

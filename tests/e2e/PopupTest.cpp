@@ -16,7 +16,9 @@ using PopupTest = TDemoFixture;
 // inside a padding of 2 and the list's own frame.
 constexpr float ComboLeft = 304, ComboTop = 144, ComboRight = 457, ComboBottom = 167;
 constexpr float ArrowX = 447, ArrowY = 155;
-float RowY(int n) { return ComboBottom + 1 + 2 + 2 + 19 * n + 9.5f; }
+float RowY(int n) {
+  return ComboBottom + 1 + 2 + 2 + 19 * n + 9.5f;
+}
 
 TEST_F(PopupTest, TheComboListFadesInAboveTheControlsAChosenRowFillsTheFieldAndEscapeClosesIt) {
   // Between the pop-up box (down to 201) and the tree view (from 216) the window's grey shows;
@@ -25,13 +27,17 @@ TEST_F(PopupTest, TheComboListFadesInAboveTheControlsAChosenRowFillsTheFieldAndE
   const auto band = [&] { return Demo.GrabClient(380, 204, ComboRight - 8, 214); };
   const auto listShown = [&] {
     const TScreenImage b = band();
-    return b.Count([](uint32_t p) { return Near(p, 0xFFFFFF, 2); }) > b.Width() * b.Height() * 9 / 10;
+    return b.Count([](uint32_t p) { return Near(p, 0xFFFFFF, 2); }) >
+           b.Width() * b.Height() * 9 / 10;
   };
   const auto listGone = [&] {
     const TScreenImage b = band();
-    return b.Count([](uint32_t p) { return Near(p, 0xEDEDED, 3); }) > b.Width() * b.Height() * 9 / 10;
+    return b.Count([](uint32_t p) { return Near(p, 0xEDEDED, 3); }) >
+           b.Width() * b.Height() * 9 / 10;
   };
-  const auto fieldText = [&] { return Demo.GrabClient(ComboLeft + 4, ComboTop + 3, ComboRight - 24, ComboBottom - 3); };
+  const auto fieldText = [&] {
+    return Demo.GrabClient(ComboLeft + 4, ComboTop + 3, ComboRight - 24, ComboBottom - 3);
+  };
   ASSERT_TRUE(WaitUntil([&] { return fieldText().Count(IsDark) > 20; }, 10s));
   ASSERT_TRUE(WaitUntil(listGone, 5s));
   const TScreenImage before = fieldText();
@@ -40,7 +46,8 @@ TEST_F(PopupTest, TheComboListFadesInAboveTheControlsAChosenRowFillsTheFieldAndE
   EXPECT_TRUE(WaitUntil(listShown, 5s)) << "the list is shown, fully opaque, over the pop-up box";
   ASSERT_TRUE(Demo.Click(ComboLeft + 30, RowY(0)));
   EXPECT_TRUE(WaitUntil(listGone, 5s)) << "choosing closes the list";
-  EXPECT_TRUE(WaitUntil([&] { return !(fieldText() == before); }, 5s)) << "Item1 replaced ComboEdit1";
+  EXPECT_TRUE(WaitUntil([&] { return !(fieldText() == before); }, 5s))
+      << "Item1 replaced ComboEdit1";
 
   ASSERT_TRUE(Demo.Click(ArrowX, ArrowY));
   ASSERT_TRUE(WaitUntil(listShown, 5s));
@@ -59,10 +66,13 @@ constexpr float BoxLeft = 304, BoxTop = 176, BoxRight = 489, BoxBottom = 201;
 TEST_F(PopupTest, ThePopupBoxOpensItsMenuOverItselfAndTheMenuChoosesAndCloses) {
   // While the menu is open its highlighted row, a blue band, lies over the box's white part.
   const auto menuShown = [&] {
-    const TScreenImage face = Demo.GrabClient(BoxLeft + 10, BoxTop + 6, BoxRight - 30, BoxBottom - 6);
+    const TScreenImage face =
+        Demo.GrabClient(BoxLeft + 10, BoxTop + 6, BoxRight - 30, BoxBottom - 6);
     return face.Count(IsBluish) > face.Width() * face.Height() / 2;
   };
-  const auto boxText = [&] { return Demo.GrabClient(BoxLeft + 4, BoxTop + 3, BoxRight - 24, BoxBottom - 3); };
+  const auto boxText = [&] {
+    return Demo.GrabClient(BoxLeft + 4, BoxTop + 3, BoxRight - 24, BoxBottom - 3);
+  };
   ASSERT_TRUE(WaitUntil([&] { return boxText().Count(IsDark) > 20; }, 10s));
   ASSERT_FALSE(menuShown());
 
@@ -75,7 +85,8 @@ TEST_F(PopupTest, ThePopupBoxOpensItsMenuOverItselfAndTheMenuChoosesAndCloses) {
   ASSERT_TRUE(WaitUntil(menuShown, 5s)) << "Space opens it";
   ASSERT_TRUE(Demo.Input().Key("Return"));
   EXPECT_TRUE(WaitUntil([&] { return !menuShown(); }, 5s)) << "Return chooses the highlighted row";
-  EXPECT_TRUE(WaitUntil([&] { return boxText().Count(IsDark) > 20; }, 5s)) << "the box shows PopupBox1";
+  EXPECT_TRUE(WaitUntil([&] { return boxText().Count(IsDark) > 20; }, 5s))
+      << "the box shows PopupBox1";
 
   ASSERT_TRUE(Demo.Click((BoxLeft + BoxRight) / 2, (BoxTop + BoxBottom) / 2));
   ASSERT_TRUE(WaitUntil(menuShown, 5s));
@@ -87,7 +98,8 @@ TEST_F(PopupTest, ThePopupBoxOpensItsMenuOverItselfAndTheMenuChoosesAndCloses) {
   ASSERT_TRUE(WaitUntil(menuShown, 5s)) << "Alt+Down opens it";
   ASSERT_TRUE(Demo.Click(512, 273));
   EXPECT_TRUE(WaitUntil([&] { return !menuShown(); }, 5s)) << "a click outside closes it";
-  EXPECT_FALSE(WaitUntil([&] { return Demo.GrabClient(504, 264, 524, 283).Count(IsBluish) > 20; }, 500ms))
+  EXPECT_FALSE(
+      WaitUntil([&] { return Demo.GrabClient(504, 264, 524, 283).Count(IsBluish) > 20; }, 500ms))
       << "the check box did not get the click";
 }
 

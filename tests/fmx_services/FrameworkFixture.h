@@ -21,6 +21,8 @@ protected:
   // Extra entries go between the platform and the forms units, where the pack's units sit.
   void StartUp(std::vector<TUnitEntry> between = {}) {
     setenv("KIVRA_BACKEND", "offscreen", 1);
+    // The offscreen screen takes the display's scale; these tests draw at 1 whatever the desktop.
+    setenv("KIVRA_SCALE", "1", 1);
     std::vector<TUnitEntry> entries{FmxStylesUnit(), FmxPlatformUnit()};
     for (auto& e : between) entries.push_back(std::move(e));
     entries.push_back(FmxFormsUnit());

@@ -122,6 +122,28 @@ TEST(FocusAwareElements, TheRingIsDrawnOverThePictureAroundTheElement) {
   }
 }
 
+TEST(FocusAwareElements, ARepaintOfTheBandAroundTheElementAloneRedrawsItsRing) {
+  for (float scale : {1.0f, 2.0f}) {
+    TElementFixture<TActiveStyleObjectKivra> f(scale);
+    f.Element->SetInflate(1);
+    f.Focus(true);
+    f.Scene.PaintAll();
+    // The element lies at (10, 10)-(50, 30); each band below lies outside it, inside its
+    // update rectangle (7, 7)-(53, 33).
+    struct TBand {
+      TRectF Dirty;
+      TPointF Probe;
+    } const bands[] = {{{7, 10, 10, 30}, {8.5f, 20}}, {{10, 7, 50, 10}, {30, 8.5f}},
+                       {{50, 10, 53, 30}, {51.5f, 20}}, {{10, 30, 50, 33}, {30, 31.5f}}};
+    for (const TBand& band : bands) {
+      const TAlphaColor ring = f.Scene.At(band.Probe.X, band.Probe.Y);
+      ASSERT_NE(ring, White) << scale;
+      f.Scene.PaintArea(band.Dirty);
+      EXPECT_EQ(f.Scene.At(band.Probe.X, band.Probe.Y), ring) << scale << " at " << band.Probe.X << "," << band.Probe.Y;
+    }
+  }
+}
+
 TEST(FocusAwareElements, AStyleAppliedToAFocusedControlShowsTheRingAtOnce) {
   TClassRegistry::TScope registry;
   RegisterStyleElementClasses();

@@ -234,24 +234,58 @@ TEST_F(WindowTest, DestroyingAWindowForgetsIt) {
   Backend.DispatchMouseMove({50, 50}, 0); // must not reach the freed window
 }
 
-TEST(DisplayScaleTest, DoubleDensityFromXftDpiOrGdkScale) {
+TEST(DisplayScaleTest, KivraScaleThenGdkScaleThenXftDpiThenOne) {
   struct Case {
+    const char* KivraScale;
     const char* GdkScale;
     const char* Resources;
     float Scale;
   } cases[] = {
-      {nullptr, nullptr, 1.0f},
-      {nullptr, "Xft.antialias:\t1\nXft.dpi:\t96\n", 1.0f},
-      {nullptr, "Xft.antialias:\t1\nXft.dpi:\t144\n", 2.0f},
-      {nullptr, "Xft.dpi:\t192", 2.0f},
-      {nullptr, "Xft.dpi:\t143.9\n", 1.0f},
-      {nullptr, "Xft.dpix:\t200\n", 1.0f},
-      {"2", nullptr, 2.0f},
-      {"1", "Xft.dpi:\t96\n", 1.0f},
+      {nullptr, nullptr, nullptr, 1.0f},
+      // Xft.dpi / 96 to the nearest quarter, at least 1, at most 4.
+      {nullptr, nullptr, "Xft.antialias:\t1\nXft.dpi:\t96\n", 1.0f},
+      {nullptr, nullptr, "Xft.dpi:\t72\n", 1.0f},
+      {nullptr, nullptr, "Xft.dpi:\t108\n", 1.25f}, // 1.125 rounds up
+      {nullptr, nullptr, "Xft.dpi:\t107\n", 1.0f},
+      {nullptr, nullptr, "Xft.dpi:\t120\n", 1.25f},
+      {nullptr, nullptr, "Xft.antialias:\t1\nXft.dpi:\t144\n", 1.5f},
+      {nullptr, nullptr, "Xft.dpi:\t168", 1.75f},
+      {nullptr, nullptr, "Xft.dpi:\t192", 2.0f},
+      {nullptr, nullptr, "Xft.dpi:\t9600", 4.0f},
+      {nullptr, nullptr, "Xft.dpix:\t200\n", 1.0f},
+      {nullptr, nullptr, "Xft.dpi:\tnan\n", 1.0f},
+      // GDK_SCALE: a whole number from 1 to 4, ahead of the dpi; anything else is passed over.
+      {nullptr, "2", nullptr, 2.0f},
+      {nullptr, "3", "Xft.dpi:\t120\n", 3.0f},
+      {nullptr, "1", "Xft.dpi:\t192\n", 1.0f},
+      {nullptr, "1.5", "Xft.dpi:\t120\n", 1.25f},
+      {nullptr, "5", nullptr, 1.0f},
+      {nullptr, "0", "Xft.dpi:\t144\n", 1.5f},
+      // KIVRA_SCALE ahead of both, fractions allowed.
+      {"1.5", "2", "Xft.dpi:\t192\n", 1.5f},
+      {"1.25", nullptr, nullptr, 1.25f},
+      {"1", "2", nullptr, 1.0f},
+      {"4", nullptr, nullptr, 4.0f},
+      {"4.0", nullptr, nullptr, 4.0f},
+      {"1.333", nullptr, nullptr, 1.333f},
   };
   for (auto& c : cases)
-    EXPECT_EQ(DisplayScaleFrom(c.GdkScale, XftDpiFromResources(c.Resources)), c.Scale)
-        << (c.GdkScale ? c.GdkScale : "-") << " " << (c.Resources ? c.Resources : "-");
+    EXPECT_EQ(DisplayScaleFrom(c.KivraScale, c.GdkScale, XftDpiFromResources(c.Resources)), c.Scale)
+        << (c.KivraScale ? c.KivraScale : "-") << " " << (c.GdkScale ? c.GdkScale : "-") << " "
+        << (c.Resources ? c.Resources : "-");
+}
+
+TEST(DisplayScaleTest, KivraScaleOutsideOneToFourIsRefused) {
+  for (const char* bad : {"", "0", "0.5", "0.999", "4.01", "5", "-2", "+2", "2x", "1e0", "inf",
+                          "nan", " 2", "2 ", "1.2.5", ".", "0x2"}) {
+    EXPECT_FALSE(ParseDisplayScale(bad)) << "'" << bad << "'";
+    try {
+      DisplayScaleFrom(bad, "2", 144.0);
+      ADD_FAILURE() << "'" << bad << "' was taken";
+    } catch (const EDisplayScaleError& e) {
+      EXPECT_STREQ(e.what(), "KIVRA_SCALE must be a number from 1 to 4");
+    }
+  }
 }
 
 TEST(ScaledWindowTest, SurfaceHasTwoPixelsPerPointAndEventsStayInPoints) {

@@ -183,6 +183,7 @@ TEST(XvfbTest, SdlWindowShowsItsFrameMovesByTheTitleBarAndClosesByItsButton) {
   ASSERT_NE(display, nullptr) << "Xvfb did not come up on " << name;
   setenv("DISPLAY", name.c_str(), 1);
   unsetenv("GDK_SCALE");
+  unsetenv("KIVRA_SCALE");
   unsetenv("KIVRA_BACKEND");
 
   TChild probe;

@@ -27,6 +27,7 @@ public:
   const std::string& PartText() const override { return Text; }
   void SetPartText(const std::string& text) override { Text = text; }
   void SetControlFontColor(std::optional<TAlphaColor>) override {}
+  TAlphaColor PartColor() const override { return TAlphaColors::Black; }
   void StartPressed() override { ++PressedStarts; }
 };
 

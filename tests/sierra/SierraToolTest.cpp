@@ -51,8 +51,8 @@ TEST(SierraSheet, StatsMatchTheWholeSheet) {
   EXPECT_EQ(stats["collections-empty"], "192");
   EXPECT_EQ(stats["tag vaWString"], "3");  // the three empty item styles of the calendar's day list
   const std::pair<const char*, const char*> tags[] = {
-    {"vaInt8", "12"}, {"vaExtended", "13635"}, {"vaString", "1241"}, {"vaIdent", "1217"},
-    {"vaFalse", "751"}, {"vaTrue", "81"}, {"vaSet", "1"}};
+    {"vaInt8", "12"}, {"vaExtended", "13637"}, {"vaString", "1241"}, {"vaIdent", "1221"},
+    {"vaFalse", "751"}, {"vaTrue", "82"}, {"vaSet", "1"}};
   for (const auto& [tag, count] : tags) EXPECT_EQ(stats[std::string("tag ") + tag], count) << tag;
   for (const char* tag : {"vaList", "vaInt16", "vaInt32", "vaLString", "vaNil", "vaSingle",
                           "vaCurrency", "vaDate", "vaInt64", "vaUTF8String", "vaDouble"})

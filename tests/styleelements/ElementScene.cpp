@@ -68,6 +68,18 @@ void TElementScene::PaintAll() {
   canvas.EndScene();
 }
 
+void TElementScene::PaintArea(const TRectF& dirty) {
+  UpdateRects.clear();
+  FHost.PrepareForPaint();
+  TCanvas canvas(FBitmap);
+  if (!canvas.BeginScene()) return;
+  FCanvas = &canvas;
+  canvas.ClearRect(dirty, White);
+  FHost.Paint(canvas, dirty);
+  FCanvas = nullptr;
+  canvas.EndScene();
+}
+
 TAlphaColor TElementScene::At(float x, float y) const {
   return FBitmap.Pixel(int(std::floor(x * FScale)), int(std::floor(y * FScale)));
 }

@@ -51,6 +51,9 @@ public:
 
   TRootHost& Host() { return FHost; }
   void PaintAll();
+  // A repaint limited to Dirty (units), as a window repaints damage: that area is cleared to
+  // white and painted again, the rest of the picture stays.
+  void PaintArea(const TRectF& dirty);
   // The colour at a point in units (the device pixel under it).
   TAlphaColor At(float x, float y) const;
   TAlphaColor Device(int x, int y) const { return FBitmap.Pixel(x, y); }

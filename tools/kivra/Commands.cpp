@@ -12,6 +12,7 @@ const std::vector<TToolCommand>& ToolCommands() {
       CheckCommand(),
       RenderCommand(),
       SheetCommand(),
+      PreviewCommand(),
   };
   return commands;
 }

@@ -32,5 +32,6 @@ TToolCommand StatsCommand();
 TToolCommand CheckCommand();
 TToolCommand RenderCommand();
 TToolCommand SheetCommand();
+TToolCommand PreviewCommand();
 
 } // namespace Kivra::Tool

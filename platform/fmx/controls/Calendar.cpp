@@ -10,6 +10,7 @@
 #include "platform/rtl/ClassBuilder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -133,12 +134,11 @@ void TCalendar::ApplyStyle() {
   // A month or a year chosen from the boxes' menus moves the shown day there.
   if (FMonths)
     FMonths->OnChange = [this](TObject*) {
-      if (FMonths->ItemIndex() >= 0) SetDay(FDate.AddMonths(FMonths->ItemIndex() + 1 - FDate.Month));
+      if (FMonths->ItemIndex() >= 0) ChooseMonth(FMonths->ItemIndex() + 1);
     };
   if (FYears)
     FYears->OnChange = [this](TObject*) {
-      const int first = std::max(1, FDate.Year - YearSpan);
-      if (FYears->ItemIndex() >= 0) SetDay(FDate.AddMonths(12 * (first + FYears->ItemIndex() - FDate.Year)));
+      if (FYears->ItemIndex() >= 0) ChooseYear(std::atoi(FYears->Text().c_str()));
     };
   FWeek = ObjectAs<TControl>(FindStyleResource("week"));
   FWeeks = ObjectAs<TControl>(FindStyleResource("weeks"));

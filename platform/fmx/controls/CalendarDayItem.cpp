@@ -20,10 +20,10 @@ TCalendarDayItem::TCalendarDayItem(TComponent* owner) : TTextControl(owner) {
 
 void TCalendarDayItem::SetDate(const TCalendarDate& date, bool otherMonth) {
   FDate = date;
-  const bool colorChanged = FOtherMonth != otherMonth;
   FOtherMonth = otherMonth;
   SetText(std::to_string(date.Day));
-  if (colorChanged) UpdateTextColor();
+  // The text may be the same while the month is not.
+  UpdateTextPart();
 }
 
 void TCalendarDayItem::SetRowBackground(std::optional<TAlphaColor> color) {
@@ -43,9 +43,6 @@ void TCalendarDayItem::ApplyStyle() {
   TTextControl::ApplyStyle();
   // The list-item style leads its text; a day number sits in the middle.
   CentreText(*this);
-  // A day shows no picture: without the glyph the number has the whole cell.
-  SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
-  UpdateTextColor();
 }
 
 void TCalendarDayItem::CentreText(TStyledControl& control) {
@@ -55,11 +52,9 @@ void TCalendarDayItem::CentreText(TStyledControl& control) {
   control.SetStylesData("text.WordWrap", TValue::Ordinal(0));
 }
 
-void TCalendarDayItem::UpdateTextColor() {
-  if (ITextPart* part = AsTextPart(FindStyleResource("text"))) {
-    part->SetControlFontColor(FOtherMonth ? std::optional<TAlphaColor>(OtherMonthColor) : std::nullopt);
-    Repaint();
-  }
+std::optional<TAlphaColor> TCalendarDayItem::ControlFontColor() const {
+  if (FOtherMonth) return OtherMonthColor;
+  return TTextControl::ControlFontColor();
 }
 
 void TCalendarDayItem::Paint() {

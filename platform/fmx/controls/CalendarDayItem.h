@@ -46,9 +46,8 @@ public:
 protected:
   void ApplyStyle() override;
   void Paint() override;
-
-private:
-  void UpdateTextColor();
+  // Grey for a day outside the month, whatever the text shown before.
+  std::optional<TAlphaColor> ControlFontColor() const override;
 
   TCalendarDate FDate;
   bool FOtherMonth = false;

@@ -73,8 +73,6 @@ void TListBoxItem::MouseDown(Native::TMouseButton button, Native::TShiftState sh
 
 void TListBoxItem::ApplyStyle() {
   TTextControl::ApplyStyle();
-  // Rows carry no images: the glyph's place gives its room to the text.
-  SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   UpdateItemData();
   if (TListBox* list = ListBox()) list->UpdateItemBackground(*this);
   // A new copy starts unselected: a selected row tells it.

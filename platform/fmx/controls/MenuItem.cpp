@@ -40,7 +40,8 @@ float TMenuItem::TextLeft() const {
 }
 
 float TMenuItem::NeededWidth() const {
-  if (auto* text = ObjectAs<TControl>(FindStyleResource("text"))) return TextLeft() + text->Width() + TrailingRoom;
+  if (auto* text = ObjectAs<TControl>(FindStyleResource("text")))
+    return TextLeft() + text->Width() + TrailingRoom;
   TTextSettings settings;
   settings.Font()->SetSize(MenuFontSize);
   return std::ceil(TCanvas::MeasureText(Text(), settings).Width) + TrailingRoom;

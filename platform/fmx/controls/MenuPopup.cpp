@@ -44,9 +44,11 @@ TMenuPopup* TMenuPopup::Open(TFmxObject& root, const TMenuRequest& request) {
   const TRectF area = RootArea(root);
   // Over everything, and beyond, so that a click anywhere in the window reaches the popup.
   constexpr float Beyond = 4096;
-  popup->SetBounds(0, 0, std::clamp(area.Right, 0.0f, Beyond) + Beyond, std::clamp(area.Bottom, 0.0f, Beyond) + Beyond);
+  popup->SetBounds(0, 0, std::clamp(area.Right, 0.0f, Beyond) + Beyond,
+                   std::clamp(area.Bottom, 0.0f, Beyond) + Beyond);
   popup->FView->SetEntries(request.Entries, request.Checked,
-                           request.Placement == TMenuPlacement::OverAnchor ? request.Anchor.Width() : 0);
+                           request.Placement == TMenuPlacement::OverAnchor ? request.Anchor.Width()
+                                                                           : 0);
   popup->Place(request, area);
   popup->FView->SetHighlighted(request.Checked);
   popup->Repaint();
@@ -62,7 +64,8 @@ void TMenuPopup::Place(const TMenuRequest& request, const TRectF& area) {
   if (request.Placement == TMenuPlacement::OverAnchor) {
     // The checked row (or the first) lies over the anchor, its text on the anchor's text.
     const int row = std::max(0, request.Checked);
-    const float textLeft = request.AnchorTextLeft > 0 ? request.AnchorTextLeft : request.Anchor.Left;
+    const float textLeft =
+        request.AnchorTextLeft > 0 ? request.AnchorTextLeft : request.Anchor.Left;
     x = textLeft - content.X - FView->ItemTextLeft();
     y = request.Anchor.Top + (request.Anchor.Height() - TMenuItem::RowHeight) / 2 - content.Y -
         TMenuItem::RowHeight * static_cast<float>(row);
@@ -97,13 +100,22 @@ bool TMenuPopup::KeyDown(uint16_t key, Native::TShiftState shift) {
   const int count = FView->Count();
   const int current = FView->Highlighted();
   switch (key) {
-  case Native::vkDown: FView->SetHighlighted(current < 0 ? 0 : std::min(current + 1, count - 1)); break;
-  case Native::vkUp: FView->SetHighlighted(current < 0 ? count - 1 : std::max(current - 1, 0)); break;
+  case Native::vkDown:
+    FView->SetHighlighted(current < 0 ? 0 : std::min(current + 1, count - 1));
+    break;
+  case Native::vkUp:
+    FView->SetHighlighted(current < 0 ? count - 1 : std::max(current - 1, 0));
+    break;
   case Native::vkReturn:
-  case Native::vkSpace: Choose(current); break;
+  case Native::vkSpace:
+    Choose(current);
+    break;
   case Native::vkEscape:
-  case Native::vkTab: Close(); break;
-  default: break;
+  case Native::vkTab:
+    Close();
+    break;
+  default:
+    break;
   }
   return true;
 }

@@ -36,8 +36,8 @@ enum class TMenuPlacement {
 
 struct TMenuRequest {
   std::vector<std::string> Entries;
-  int Checked = -1;      // the row with the tick and the first highlight; -1 for none
-  TRectF Anchor;         // absolute
+  int Checked = -1;         // the row with the tick and the first highlight; -1 for none
+  TRectF Anchor;            // absolute
   float AnchorTextLeft = 0; // absolute x where the anchor's text starts (OverAnchor)
   TMenuPlacement Placement = TMenuPlacement::OverAnchor;
 };

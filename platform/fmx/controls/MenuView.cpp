@@ -16,7 +16,8 @@ TMenuView::TMenuView(TComponent* owner) : TStyledControl(owner) {
 }
 
 void TMenuView::SetEntries(const std::vector<std::string>& entries, int checked, float minWidth) {
-  for (TMenuItem* item : FItems) RemoveObject(item);
+  for (TMenuItem* item : FItems)
+    RemoveObject(item);
   FItems.clear();
   FHighlighted = -1;
   ApplyStyleLookup();
@@ -58,7 +59,9 @@ TPointF TMenuView::ContentOrigin() const {
   return {insets.Left, insets.Top};
 }
 
-float TMenuView::ItemTextLeft() const { return FItems.empty() ? 0 : FItems.front()->TextLeft(); }
+float TMenuView::ItemTextLeft() const {
+  return FItems.empty() ? 0 : FItems.front()->TextLeft();
+}
 
 void TMenuView::PlaceItems() {
   const TRectF insets = ContentInsets();

@@ -1,5 +1,8 @@
 #include "platform/fmx/controls/PathLabel.h"
 
+#include "platform/fmx/StylePartHooks.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/PathData.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/PropertyPath.h"
@@ -14,7 +17,7 @@ FMX_IMPLEMENT_CLASS(TPathLabel,
 TPathLabel::TPathLabel(TComponent* owner)
     : TStyledControl(owner), FData(std::make_unique<TPathData>()) {
   SetHitTest(false);
-  FData->OnChanged = [this] { UpdatePathPart(); };
+  FData->OnChanged = [this] { DataChanged(); };
 }
 
 TPathLabel::~TPathLabel() = default;
@@ -22,6 +25,24 @@ TPathLabel::~TPathLabel() = default;
 void TPathLabel::ApplyStyle() {
   TStyledControl::ApplyStyle();
   UpdatePathPart();
+}
+
+void TPathLabel::DataChanged() {
+  UpdatePathPart();
+  Repaint();
+}
+
+void TPathLabel::Paint() {
+  TCanvas* canvas = Canvas();
+  if (!canvas || FData->IsEmpty() || FindStyleResource("path")) return;
+  TPathData path;
+  path.Assign(FData.get());
+  path.FitToRect(LocalRect());
+  const ITextPart* text = AsTextPart(FindStyleResource("text"));
+  TCanvasSaveState saved(*canvas);
+  canvas->Fill()->SetKind(TBrushKind::Solid);
+  canvas->Fill()->SetColor(text ? text->PartColor() : TAlphaColors::Black);
+  canvas->FillPath(path, AbsoluteOpacity());
 }
 
 void TPathLabel::UpdatePathPart() {

@@ -1,6 +1,9 @@
 #pragma once
-// TPathLabel: a vector glyph given as path data (Data.Path), shown by the style's "path" part,
-// which takes a copy of the points (a chevron, a magnifier). Without such a part nothing shows.
+// TPathLabel: a vector glyph given as path data (Data.Path): a chevron, a diamond, a
+// magnifier. A style with a "path" part shows it there (the part takes a copy of the points);
+// with any other style the label fills the outline itself, its bounding box stretched over the
+// label, in the colour of the style's "text" part (black without one), as the calendar's
+// navigation buttons show their arrows through "calendarlabelstyle".
 
 #include "platform/fmx/StyledControl.h"
 
@@ -20,8 +23,10 @@ public:
 
 protected:
   void ApplyStyle() override;
+  void Paint() override;
 
 private:
+  void DataChanged();
   void UpdatePathPart();
 
   std::unique_ptr<TPathData> FData;

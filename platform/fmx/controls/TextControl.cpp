@@ -34,13 +34,15 @@ void TTextControl::ApplyStyle() {
 void TTextControl::UpdateTextPart() {
   if (ITextPart* part = AsTextPart(FindStyleResource("text"))) {
     part->SetPartText(FText);
-    // A colour the style does not set is the control's own, in every state.
-    if (FStyledSettings.Contains(TStyledSetting::FontColor))
-      part->SetControlFontColor(std::nullopt);
-    else
-      part->SetControlFontColor(FTextSettings->FontColor());
+    part->SetControlFontColor(ControlFontColor());
     Repaint();
   }
+}
+
+std::optional<TAlphaColor> TTextControl::ControlFontColor() const {
+  // A colour the style does not set is the control's own, in every state.
+  if (FStyledSettings.Contains(TStyledSetting::FontColor)) return std::nullopt;
+  return FTextSettings->FontColor();
 }
 
 } // namespace Fmx

@@ -7,6 +7,7 @@
 #include "platform/graphics/TextSettings.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Fmx {
@@ -33,8 +34,12 @@ public:
 protected:
   // Shows Text in the new copy's "text" part.
   void ApplyStyle() override;
-  // Hands Text to the "text" part of the current copy, if it has one.
+  // Hands Text and the control's own colour to the "text" part of the current copy, if it has
+  // one.
   void UpdateTextPart();
+  // The colour the control draws its text in whatever the state, or nullopt to leave the colour
+  // to the style: its own font colour when StyledSettings leaves FontColor out.
+  virtual std::optional<TAlphaColor> ControlFontColor() const;
 
 private:
   std::string FText;

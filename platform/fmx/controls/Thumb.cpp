@@ -17,6 +17,10 @@ TTrack* TThumb::Track() const {
   return nullptr;
 }
 
+void TThumb::StartTriggerAnimation(TFmxObject*, const std::string& trigger) {
+  TStyledControl::StartTriggerAnimation(this, trigger);
+}
+
 void TThumb::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
   TStyledControl::MouseDown(button, shift, local);
   if (button != Native::TMouseButton::Left) return;

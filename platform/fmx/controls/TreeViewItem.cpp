@@ -82,8 +82,6 @@ void TTreeViewItem::MouseDown(Native::TMouseButton button, Native::TShiftState s
 
 void TTreeViewItem::ApplyStyle() {
   TTextControl::ApplyStyle();
-  // Rows carry no images: the glyph's place gives its room to the text.
-  SetStylesData("glyphstyle.Visible", TValue::Ordinal(0));
   if (auto* button = ObjectAs<TCustomButton>(FindStyleResource("button"))) {
     // The expander's face must exist before it hears of the state it starts in.
     button->ApplyStyleLookup();

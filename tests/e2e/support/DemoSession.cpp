@@ -20,10 +20,10 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
   FScale = options.Scale;
   FCaption = options.Caption;
   TXServerOptions server;
-  if (FScale == 2) {
+  if (FScale != 1) {
     server.Width = 2560;
     server.Height = 2048;
-    server.Resources = "Xft.dpi: 192\n";
+    server.Resources = "Xft.dpi: " + std::to_string(int(std::lround(96 * FScale))) + "\n";
   }
   if (!FServer.Start(server)) {
     FError = FServer.Error();
@@ -34,11 +34,13 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
   run.SetEnv = options.Env;
   run.SetEnv["DISPLAY"] = FServer.Name();
   // Nothing of the caller's may choose the scale or the backend for the program.
-  run.UnsetEnv = {"GDK_SCALE", "KIVRA_BACKEND", "KIVRA_HEADLESS_PNG", "WAYLAND_DISPLAY"};
+  run.UnsetEnv = {"GDK_SCALE", "KIVRA_SCALE", "KIVRA_BACKEND", "KIVRA_HEADLESS_PNG",
+                  "WAYLAND_DISPLAY"};
   const char* tmp = std::getenv("TMPDIR");
-  FLog = std::string(tmp && *tmp ? tmp : "/tmp") + "/kivra-e2e-" + std::to_string(getpid()) + ".log";
+  FLog =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/kivra-e2e-" + std::to_string(getpid()) + ".log";
   run.OutputFile = FLog;
-  if (!FProgram.Start(program, {}, run)) {
+  if (!FProgram.Start(program, options.Args, run)) {
     FError = "cannot start " + program;
     return false;
   }
@@ -52,7 +54,8 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
       },
       20s);
   if (!shown || !FServer.HasWindow(FCaption)) {
-    FError = "the window \"" + FCaption + "\" did not appear; the program said:\n" + FProgram.Output();
+    FError =
+        "the window \"" + FCaption + "\" did not appear; the program said:\n" + FProgram.Output();
     return false;
   }
   return true;
@@ -65,7 +68,7 @@ const TWindowGeometry& TDemoSession::Window() {
 
 TScreenPoint TDemoSession::ToScreen(float x, float y) {
   const TWindowGeometry& w = Window();
-  return {w.X + int(std::floor(x * float(FScale))), w.Y + int(std::floor((TitleBarHeight + y) * float(FScale)))};
+  return {w.X + int(std::floor(x * FScale)), w.Y + int(std::floor((TitleBarHeight + y) * FScale))};
 }
 
 TScreenImage TDemoSession::GrabClient(float left, float top, float right, float bottom) {

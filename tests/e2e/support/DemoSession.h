@@ -1,6 +1,6 @@
 #pragma once
 // TDemoSession: the demo program running on an X server of its own, as a person would meet it:
-// the server (at 1x, or at 2x with "Xft.dpi: 192" loaded before the program starts), the
+// the server (at 1x, or at scale S with "Xft.dpi: 96 x S" loaded before the program starts), the
 // program started from its built path, its window found on the screen, real input to it and
 // its pixels read back. Points given in the window's client coordinates (logical units, as in
 // the window's definition) are turned into screen pixels at the session's scale.
@@ -12,12 +12,16 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace E2e {
 
 struct TDemoOptions {
-  // 1 for a standard screen, 2 for a double-density one.
-  int Scale = 1;
+  // 1 for a standard screen, 2 for a double-density one, or between (1.25, 1.5, 1.75): the
+  // desktop announces 96 x Scale dpi.
+  float Scale = 1;
+  // Arguments for the program.
+  std::vector<std::string> Args;
   // The caption the session waits for.
   std::string Caption = "Default macOS style from Kivra";
   // More environment for the program.
@@ -47,7 +51,7 @@ public:
   TXServer& Server() { return FServer; }
   TXInput& Input() { return *FInput; }
   TProcess& Program() { return FProgram; }
-  int Scale() const { return FScale; }
+  float Scale() const { return FScale; }
   // The window as it is now on the screen (it may have moved); the last known one when it has
   // gone.
   const TWindowGeometry& Window();
@@ -75,7 +79,7 @@ private:
   std::string FCaption;
   std::string FError;
   std::string FLog;
-  int FScale = 1;
+  float FScale = 1;
 };
 
 } // namespace E2e

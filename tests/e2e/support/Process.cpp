@@ -38,25 +38,30 @@ bool TProcess::Start(const std::string& program, const std::vector<std::string>&
   std::vector<std::string> argStore{program};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (std::string& a : argStore) argv.push_back(a.data());
+  for (std::string& a : argStore)
+    argv.push_back(a.data());
   argv.push_back(nullptr);
 
   std::set<std::string> drop(options.UnsetEnv.begin(), options.UnsetEnv.end());
-  for (auto& [name, value] : options.SetEnv) drop.insert(name);
+  for (auto& [name, value] : options.SetEnv)
+    drop.insert(name);
   std::vector<std::string> envStore;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
     if (!drop.count(entry.substr(0, entry.find('=')))) envStore.push_back(entry);
   }
-  for (auto& [name, value] : options.SetEnv) envStore.push_back(name + "=" + value);
+  for (auto& [name, value] : options.SetEnv)
+    envStore.push_back(name + "=" + value);
   std::vector<char*> envp;
-  for (std::string& e : envStore) envp.push_back(e.data());
+  for (std::string& e : envStore)
+    envp.push_back(e.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   const char* out = options.OutputFile.empty() ? "/dev/null" : options.OutputFile.c_str();
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   const int rc = posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
@@ -65,7 +70,9 @@ bool TProcess::Start(const std::string& program, const std::vector<std::string>&
   return rc == 0;
 }
 
-bool TProcess::Running() { return FPid > 0 && !WaitExit(0ms); }
+bool TProcess::Running() {
+  return FPid > 0 && !WaitExit(0ms);
+}
 
 std::optional<int> TProcess::WaitExit(std::chrono::milliseconds timeout) {
   if (FExit) return FExit;

@@ -47,8 +47,12 @@ bool Near(uint32_t p, uint32_t q, int tolerance) {
          std::abs(Blue(p) - Blue(q)) <= tolerance;
 }
 
-bool IsBluish(uint32_t p) { return Blue(p) > 0xA0 && Blue(p) > Red(p) + 0x30 && Blue(p) > Green(p) + 0x10; }
+bool IsBluish(uint32_t p) {
+  return Blue(p) > 0xA0 && Blue(p) > Red(p) + 0x30 && Blue(p) > Green(p) + 0x10;
+}
 
-bool IsDark(uint32_t p) { return Red(p) < 0x60 && Green(p) < 0x60 && Blue(p) < 0x60; }
+bool IsDark(uint32_t p) {
+  return Red(p) < 0x60 && Green(p) < 0x60 && Blue(p) < 0x60;
+}
 
 } // namespace E2e

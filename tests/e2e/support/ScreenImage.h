@@ -41,9 +41,15 @@ private:
 };
 
 // Colour helpers on 0xRRGGBB.
-inline int Red(uint32_t p) { return int((p >> 16) & 0xFF); }
-inline int Green(uint32_t p) { return int((p >> 8) & 0xFF); }
-inline int Blue(uint32_t p) { return int(p & 0xFF); }
+inline int Red(uint32_t p) {
+  return int((p >> 16) & 0xFF);
+}
+inline int Green(uint32_t p) {
+  return int((p >> 8) & 0xFF);
+}
+inline int Blue(uint32_t p) {
+  return int(p & 0xFF);
+}
 // Each channel within Tolerance of the other colour's.
 bool Near(uint32_t p, uint32_t q, int tolerance);
 // Clearly blue: blue well above red and green (the selection, a pressed face, the focus ring).

@@ -9,12 +9,15 @@ namespace E2e {
 
 using namespace std::chrono_literals;
 
-bool TXInput::Available() { return !FindProgram("xdotool").empty(); }
+bool TXInput::Available() {
+  return !FindProgram("xdotool").empty();
+}
 
 bool TXInput::Run(const std::string& args) {
   std::vector<std::string> argv;
   std::istringstream words(args);
-  for (std::string word; words >> word;) argv.push_back(word);
+  for (std::string word; words >> word;)
+    argv.push_back(word);
   return Run(argv);
 }
 
@@ -33,18 +36,32 @@ bool TXInput::MoveTo(int x, int y) {
   return Run({"mousemove", std::to_string(x), std::to_string(y)});
 }
 
-bool TXInput::ButtonDown(int button) { return Run({"mousedown", std::to_string(button)}); }
+bool TXInput::ButtonDown(int button) {
+  return Run({"mousedown", std::to_string(button)});
+}
 
-bool TXInput::ButtonUp(int button) { return Run({"mouseup", std::to_string(button)}); }
+bool TXInput::ButtonUp(int button) {
+  return Run({"mouseup", std::to_string(button)});
+}
 
-bool TXInput::Click(int x, int y, int button) { return MoveTo(x, y) && Run({"click", std::to_string(button)}); }
+bool TXInput::Click(int x, int y, int button) {
+  return MoveTo(x, y) && Run({"click", std::to_string(button)});
+}
 
-bool TXInput::Key(const std::string& keys) { return Run({"key", keys}); }
+bool TXInput::Key(const std::string& keys) {
+  return Run({"key", keys});
+}
 
-bool TXInput::KeyDown(const std::string& keys) { return Run({"keydown", keys}); }
+bool TXInput::KeyDown(const std::string& keys) {
+  return Run({"keydown", keys});
+}
 
-bool TXInput::KeyUp(const std::string& keys) { return Run({"keyup", keys}); }
+bool TXInput::KeyUp(const std::string& keys) {
+  return Run({"keyup", keys});
+}
 
-bool TXInput::Type(const std::string& text) { return Run({"type", "--delay", "20", text}); }
+bool TXInput::Type(const std::string& text) {
+  return Run({"type", "--delay", "20", text});
+}
 
 } // namespace E2e

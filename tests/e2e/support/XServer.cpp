@@ -26,8 +26,8 @@ std::string WindowTitle(Display* display, Window window) {
   unsigned long count, after;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &data) == Success &&
       data) {
     title.assign(reinterpret_cast<char*>(data), count);
     XFree(data);
@@ -43,9 +43,13 @@ std::string WindowTitle(Display* display, Window window) {
 
 } // namespace
 
-TXServer::~TXServer() { Stop(); }
+TXServer::~TXServer() {
+  Stop();
+}
 
-bool TXServer::Available() { return !FindProgram("Xvfb").empty(); }
+bool TXServer::Available() {
+  return !FindProgram("Xvfb").empty();
+}
 
 bool TXServer::Start(const TXServerOptions& options) {
   Stop();
@@ -63,8 +67,8 @@ bool TXServer::Start(const TXServerOptions& options) {
   fcntl(fds[1], F_SETFD, 0); // the write end goes to the server
   const std::string screen =
       std::to_string(options.Width) + "x" + std::to_string(options.Height) + "x24";
-  const bool started = FServer.Start(
-      xvfb, {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+  const bool started = FServer.Start(xvfb, {"-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                            screen, "-nolisten", "tcp", "-noreset"});
   close(fds[1]);
   std::string number;
   if (started) {
@@ -101,7 +105,8 @@ bool TXServer::Start(const TXServerOptions& options) {
     close(fd);
     TProcess xrdb;
     const std::string program = FindProgram("xrdb");
-    const bool ran = !program.empty() && xrdb.Start(program, {"-display", FName, "-nocpp", "-merge", path});
+    const bool ran =
+        !program.empty() && xrdb.Start(program, {"-display", FName, "-nocpp", "-merge", path});
     const std::optional<int> code = ran ? xrdb.WaitExit(10s) : std::nullopt;
     unlink(path);
     if (code != 0) {
@@ -125,18 +130,21 @@ TScreenImage TXServer::Grab(int x, int y, int width, int height) const {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(screenW, x + width), y1 = std::min(screenH, y + height);
   if (x1 <= x0 || y1 <= y0) return {};
-  XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), x0, y0, unsigned(x1 - x0), unsigned(y1 - y0),
-                            AllPlanes, ZPixmap);
+  XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), x0, y0, unsigned(x1 - x0),
+                            unsigned(y1 - y0), AllPlanes, ZPixmap);
   if (!image) return {};
   std::vector<uint32_t> pixels(size_t(x1 - x0) * size_t(y1 - y0));
   for (int row = 0; row < y1 - y0; ++row)
     for (int col = 0; col < x1 - x0; ++col)
-      pixels[size_t(row) * size_t(x1 - x0) + size_t(col)] = uint32_t(XGetPixel(image, col, row)) & 0xFFFFFF;
+      pixels[size_t(row) * size_t(x1 - x0) + size_t(col)] =
+          uint32_t(XGetPixel(image, col, row)) & 0xFFFFFF;
   XDestroyImage(image);
   return TScreenImage(x0, y0, x1 - x0, y1 - y0, std::move(pixels));
 }
 
-uint32_t TXServer::Pixel(int x, int y) const { return Grab(x, y, 1, 1).At(0, 0); }
+uint32_t TXServer::Pixel(int x, int y) const {
+  return Grab(x, y, 1, 1).At(0, 0);
+}
 
 std::optional<TWindowGeometry> TXServer::FindWindow(const std::string& title) const {
   if (!FDisplay) return std::nullopt;
@@ -149,7 +157,9 @@ std::optional<TWindowGeometry> TXServer::FindWindow(const std::string& title) co
   // Topmost first: the last child is on top.
   for (unsigned i = count; i-- > 0 && !found;) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(FDisplay, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    if (!XGetWindowAttributes(FDisplay, children[i], &attributes) ||
+        attributes.map_state != IsViewable)
+      continue;
     if (WindowTitle(FDisplay, children[i]) != title) continue;
     int x = 0, y = 0;
     Window child;
