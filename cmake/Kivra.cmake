@@ -21,13 +21,18 @@ function(kivra_library name)
   target_link_libraries(${name} PUBLIC kivra_options ${ARG_DEPS})
 endfunction()
 
-# kivra_test(NAME SOURCES ... [DEPS ...]): a GoogleTest executable registered with CTest.
+# kivra_test(NAME SOURCES ... [DEPS ...] [TIMEOUT SECONDS]): a GoogleTest executable registered
+# with CTest. TIMEOUT (default CTest's) is where a hang is caught.
 function(kivra_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kivra_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "KIVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "KIVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${timeout})
 endfunction()
 
 # kivra_bench(NAME SOURCES ... [DEPS ...])
@@ -43,6 +48,19 @@ function(kivra_fuzzer name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kivra_options ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  # The seed corpus and every input a long run found, each run once: the regressions that
+  # ./test runs on every build with the sanitizers.
+  string(REGEX REPLACE "^fuzz_" "" short ${name})
+  set(inputs)
+  foreach(dir corpus regressions)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/fuzz/${dir}/${short})
+      list(APPEND inputs ${PROJECT_SOURCE_DIR}/fuzz/${dir}/${short})
+    endif()
+  endforeach()
+  if(inputs)
+    add_test(NAME ${name}_inputs COMMAND ${name} -runs=0 -timeout=30 ${inputs})
+    set_tests_properties(${name}_inputs PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()
 
 # kivra_embed_resource(TARGET NAME name FILE path): links the bytes of FILE into TARGET as the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Fmx {
 
@@ -22,18 +23,38 @@ public:
     FCanvas.DrawBitmap(*FRegion.Bitmap, src, dst, FOptions.Opacity, FBlending);
   }
 
-  // Repeats Src at its natural size from Dst's top-left, clipped to Dst.
+  // Repeats Src at its natural size from Dst's top-left, clipped to Dst. Only the copies that
+  // reach into the clip are drawn, so the work is bounded by what can be seen however large Dst
+  // is; a tile smaller than one device pixel would need more copies than there are pixels and
+  // is stretched over Dst instead.
   void Tile(const TRectF& src, const TRectF& dst, bool horizontal, bool vertical) {
     if (src.IsEmpty() || dst.IsEmpty()) return;
-    const float s = FRegion.BitmapScale;
-    const float w = horizontal ? src.Width() / s : dst.Width();
-    const float h = vertical ? src.Height() / s : dst.Height();
-    if (w <= 0.01f || h <= 0.01f) return;
+    const double s = FRegion.BitmapScale;
+    const double w = horizontal ? src.Width() / s : dst.Width();
+    const double h = vertical ? src.Height() / s : dst.Height();
+    if ((horizontal && !(w * FGrid.DeviceScaleX() >= 1)) || (vertical && !(h * FGrid.DeviceScaleY() >= 1))) {
+      Piece(src, dst);
+      return;
+    }
     TCanvasSaveState save(FCanvas);
     FCanvas.IntersectClipRect(dst);
-    for (float y = dst.Top; y < dst.Bottom; y += h)
-      for (float x = dst.Left; x < dst.Right; x += w)
-        Piece(src, FGrid.Snap({x, y, x + w, y + h}));
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(FCanvas.Context(), &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const auto firstLast = [](double start, double length, double clipFrom, double clipTo, double step) {
+      const double count = std::ceil(length / step);
+      const double first = std::clamp(std::floor((clipFrom - start) / step), 0.0, count);
+      const double last = std::clamp(std::ceil((clipTo - start) / step), first, count);
+      return std::pair<long, long>(long(first), long(last));
+    };
+    const auto [firstX, lastX] = firstLast(dst.Left, dst.Width(), clipLeft, clipRight, w);
+    const auto [firstY, lastY] = firstLast(dst.Top, dst.Height(), clipTop, clipBottom, h);
+    for (long row = firstY; row < lastY; ++row) {
+      const float y = float(dst.Top + row * h);
+      for (long col = firstX; col < lastX; ++col) {
+        const float x = float(dst.Left + col * w);
+        Piece(src, FGrid.Snap({x, y, float(x + w), float(y + h)}));
+      }
+    }
   }
 
   void NineSlice(const TRectF& dest) {

@@ -1,6 +1,7 @@
 #include "styles/StreamedBitmap.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace Fmx {
 
@@ -25,7 +26,11 @@ const TBitmap& TStreamedBitmap::Bitmap() const {
 
 void TStreamedBitmap::DefineProperties(TFiler& filer) {
   filer.DefineBinaryProperty(
-      "PNG", [this](std::span<const uint8_t> bytes) { SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end())); },
+      "PNG", [this](std::span<const uint8_t> bytes) {
+        // A picture beyond the limits is refused as it is read, so that no copy keeps it.
+        if (TBitmap::PngTooLarge(bytes)) throw EPropertyError(std::string(Msg::InvalidPropertyValue));
+        SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+      },
       [this] { return FPng; }, !FPng.empty());
 }
 

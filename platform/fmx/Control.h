@@ -53,9 +53,9 @@ public:
   void SetAlign(TAlignLayout v);
   // The size a style's root gives the control it is applied to; 0 leaves that side alone.
   float FixedWidth() const { return FFixedWidth; }
-  void SetFixedWidth(float v) { FFixedWidth = v; }
+  void SetFixedWidth(float v) { FFixedWidth = LayoutLength(v); }
   float FixedHeight() const { return FFixedHeight; }
-  void SetFixedHeight(float v) { FFixedHeight = v; }
+  void SetFixedHeight(float v) { FFixedHeight = LayoutLength(v); }
 
   // Lays the children out by their Align inside this control's bounds and padding. Called by
   // the control itself whenever its size, padding or an aligned child changes.

@@ -84,15 +84,29 @@ static void LockControls(TFmxObject& obj) {
   }
 }
 
+bool TStyledControl::InsideCopyOf(const TFmxObject* style) const {
+  const TFmxObject* child = this;
+  for (const TFmxObject* p = Parent(); p; child = p, p = p->Parent()) {
+    const auto* owner = ObjectAs<TStyledControl>(p);
+    if (owner && owner->FResourceLink == child && owner->FStyleSource == style) return true;
+  }
+  return false;
+}
+
 void TStyledControl::ApplyStyleLookup() {
   if (!FNeedStyleLookup) return;
   IScene* scene = Scene();
   if (!scene) return;
   FNeedStyleLookup = false;
   TStyleLookupResult found = LookupStyleObject(this, this, scene, FStyleLookup, GetDefaultStyleLookupName(),
-                                               GetParentClassStyleLookupName(), TStyleClone::Clone);
-  if (!found.Copy) return;
-  std::unique_ptr<TFmxObject> copy = std::move(found.Copy);
+                                               GetParentClassStyleLookupName(), TStyleClone::Reference);
+  // A nested control that names a style it already sits in (itself, through its class's
+  // default name, or through a ring of styles naming each other) would nest copies without end:
+  // it gets no style, as if the name were unknown.
+  if (!found.Found || InsideCopyOf(found.Found)) return;
+  std::unique_ptr<TFmxObject> copy = TStyleCopyCache::Instance().Take(*found.Found);
+  if (!copy) return;
+  copy->SetStyleName(std::string());
   copy->SetStored(false);
   LockControls(*copy);
   TControl* root = ObjectAs<TControl>(copy.get());
@@ -102,6 +116,7 @@ void TStyledControl::ApplyStyleLookup() {
     root->SetAlign(TAlignLayout::Contents);
   }
   FResourceLink = InsertObject(0, std::move(copy));
+  FStyleSource = found.Found;
   FPartIndex.reset();
   if (root) ApplyFixedSize(root->FixedWidth(), root->FixedHeight());
   Realign();
@@ -122,6 +137,7 @@ void TStyledControl::FreeStyleCopy() {
   FPartIndex.reset();
   TFmxObject* link = FResourceLink;
   FResourceLink = nullptr;
+  FStyleSource = nullptr;
   RemoveObject(link).reset();
 }
 

@@ -5,7 +5,9 @@
 // (GetDefaultStyleLookupName: "TButton" gives "buttonstyle") and the parent class's default
 // name; each is sought among the top-level objects of the form's style book, then of the
 // active style, and StyleLookup alone also in the global pool. Names are compared ignoring
-// case. A StyleLookup equal to the control's own StyleName gives no style at all.
+// case. A StyleLookup equal to the control's own StyleName gives no style at all, and so does
+// a style that the control already sits in a copy of (a style that names itself, directly or
+// through others).
 //
 // The copy. The style found is copied through a stream (TStyleCopyCache), loses its
 // StyleName, is inserted as the control's first child, not stored, locked (every control in
@@ -86,9 +88,12 @@ protected:
 private:
   TPropertyTarget FindPartProperty(std::string_view path) const;
   void FreeStyleCopy();
+  // Whether this control lies inside a copy, its own ancestors' included, made from Style.
+  bool InsideCopyOf(const TFmxObject* style) const;
 
   std::string FStyleLookup;
   TFmxObject* FResourceLink = nullptr; // the first child, owned through the children
+  const TFmxObject* FStyleSource = nullptr; // what the copy was made from; compared, never used
   bool FNeedStyleLookup = true;
   mutable std::unique_ptr<TStylePartIndex> FPartIndex;
 };

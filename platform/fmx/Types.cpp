@@ -2,6 +2,8 @@
 
 #include "platform/rtl/ClassBuilder.h"
 
+#include <cmath>
+
 namespace Fmx {
 
 FMX_IMPLEMENT_CLASS(TBounds,
@@ -20,13 +22,21 @@ FMX_IMPLEMENT_CLASS(TControlSize,
   .Property("Height", &TControlSize::Height, &TControlSize::SetHeight)
   .Property("PlatformDefault", &TControlSize::PlatformDefault, &TControlSize::SetPlatformDefault))
 
+float LayoutLength(float v) { return std::isfinite(v) && std::abs(v) <= MaxLayoutLength ? v : 0.0f; }
+
+TRectF LayoutLengths(const TRectF& r) {
+  return {LayoutLength(r.Left), LayoutLength(r.Top), LayoutLength(r.Right), LayoutLength(r.Bottom)};
+}
+
 void TBounds::Set(float& field, float v) {
+  v = LayoutLength(v);
   if (field == v) return;
   field = v;
   if (OnChange) OnChange();
 }
 
-void TBounds::SetRect(const TRectF& r) {
+void TBounds::SetRect(const TRectF& rect) {
+  const TRectF r = LayoutLengths(rect);
   if (FRect == r) return;
   FRect = r;
   if (OnChange) OnChange();
@@ -51,7 +61,8 @@ void TBounds::Assign(const TPersistent* source) {
 void TPosition::SetX(float v) { SetPoint({v, FPoint.Y}); }
 void TPosition::SetY(float v) { SetPoint({FPoint.X, v}); }
 
-void TPosition::SetPoint(TPointF p) {
+void TPosition::SetPoint(TPointF point) {
+  const TPointF p{LayoutLength(point.X), LayoutLength(point.Y)};
   if (FPoint == p) return;
   FPoint = p;
   if (OnChange) OnChange();
@@ -68,7 +79,8 @@ void TPosition::Assign(const TPersistent* source) {
 void TControlSize::SetWidth(float v) { SetSize({v, FSize.Height}); }
 void TControlSize::SetHeight(float v) { SetSize({FSize.Width, v}); }
 
-void TControlSize::SetSize(TSizeF s) {
+void TControlSize::SetSize(TSizeF size) {
+  const TSizeF s{LayoutLength(size.Width), LayoutLength(size.Height)};
   if (FSize == s) return;
   FSize = s;
   if (OnChange) OnChange();

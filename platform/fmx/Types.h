@@ -21,6 +21,13 @@ enum class TOSPlatform { Windows, OSX, iOS, Android };
 FMX_ENUM_TYPE(TOSPlatform, "Windows", "OSX", "iOS", "Android")
 
 enum class TOrientation { Horizontal, Vertical };
+
+// Layout works on lengths a screen can show. A stored length or coordinate that is not finite or
+// lies beyond this bound (a hostile style sheet's 1e30) counts as 0, so that one such element
+// cannot make drawing or tiling run without end while the rest of the sheet still draws.
+inline constexpr float MaxLayoutLength = 1e6f;
+float LayoutLength(float v);
+TRectF LayoutLengths(const TRectF& r);
 FMX_ENUM_TYPE(TOrientation, "Horizontal", "Vertical")
 
 // Four distances, left/top/right/bottom: a control's Margins (outside) and Padding (inside).

@@ -2,6 +2,8 @@
 
 #include <spng.h>
 
+#include <algorithm>
+
 namespace Fmx {
 
 namespace {
@@ -10,19 +12,48 @@ struct TSpngDeleter {
   void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
 
-bool SizeWithinLimits(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && width <= TBitmap::MaxDimension &&
-         height <= TBitmap::MaxDimension &&
-         static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 <= TBitmap::MaxPixelBytes;
-}
-
 TSurfacePtr CreateSurface(int width, int height) {
   TSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   return s;
 }
 
+uint32_t BigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// Deflate expands data at most 1032-fold. Image data chunks that together hold fewer bytes than
+// the picture's rows need at that ratio cannot make up the picture: such a file (a header that
+// claims a large picture, and little or nothing behind it) is refused before a buffer of the
+// picture's size is taken.
+bool ImageDataCanFill(std::span<const uint8_t> bytes, const spng_ihdr& ihdr) {
+  uint64_t idat = 0;
+  for (uint64_t pos = 8; pos + 8 <= bytes.size();) {
+    const uint64_t length = BigEndian32(&bytes[pos]);
+    if (std::equal(bytes.begin() + pos + 4, bytes.begin() + pos + 8, "IDAT"))
+      idat += std::min<uint64_t>(length, bytes.size() - pos - 8);
+    pos += 12 + length;
+  }
+  const uint64_t rowBytes = 1 + (uint64_t(ihdr.width) * ihdr.bit_depth + 7) / 8;
+  return uint64_t(ihdr.height) * rowBytes <= (idat + 1) * 1032;
+}
+
 } // namespace
+
+bool TBitmap::SizeWithinLimits(double width, double height) {
+  return width > 0 && height > 0 && width <= MaxDimension && height <= MaxDimension &&
+         width * height * 4 <= double(MaxPixelBytes);
+}
+
+bool TBitmap::PngTooLarge(std::span<const uint8_t> bytes) {
+  // The signature, then the IHDR chunk: length, type, width, height.
+  static constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (bytes.size() < 24 || !std::equal(Signature, Signature + 8, bytes.begin()) ||
+      !std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR"))
+    return false;
+  const uint32_t width = BigEndian32(&bytes[16]), height = BigEndian32(&bytes[20]);
+  return width > 0 && height > 0 && !SizeWithinLimits(width, height);
+}
 
 TBitmap::TBitmap(int width, int height, float bitmapScale) : FBitmapScale(bitmapScale) {
   if (!SizeWithinLimits(width, height)) return;
@@ -50,7 +81,7 @@ bool TBitmap::LoadFromPng(std::span<const uint8_t> bytes) {
 
   spng_ihdr ihdr{};
   if (spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
-  if (!SizeWithinLimits(ihdr.width, ihdr.height)) return false;
+  if (!SizeWithinLimits(ihdr.width, ihdr.height) || !ImageDataCanFill(bytes, ihdr)) return false;
 
   size_t size = 0;
   if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size) != 0) return false;

@@ -26,6 +26,13 @@ public:
   static constexpr uint32_t MaxDimension = 16384;
   static constexpr size_t MaxPixelBytes = size_t(256) << 20;
 
+  // Whether PNG bytes declare a picture beyond the limits above (the header alone is read): a
+  // reader refuses such a picture outright instead of keeping bytes that can never be drawn.
+  // Bytes that are no PNG at all are not too large.
+  static bool PngTooLarge(std::span<const uint8_t> bytes);
+  // Whether a picture of Width x Height pixels stays within the limits above.
+  static bool SizeWithinLimits(double width, double height);
+
   TBitmap() = default;
   // A transparent bitmap of Width x Height pixels; empty when either is not positive or the
   // size exceeds the limits above.

@@ -1,6 +1,7 @@
 #include "platform/graphics/MultiResBitmap.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cmath>
 
@@ -37,7 +38,11 @@ const TBitmap& TBitmapItem::Bitmap() const {
 void TBitmapItem::DefineProperties(TFiler& filer) {
   filer.DefineBinaryProperty(
       "PNG",
-      [this](std::span<const uint8_t> bytes) { SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end())); },
+      [this](std::span<const uint8_t> bytes) {
+        // A picture beyond the limits is refused as it is read, so that no copy keeps it.
+        if (TBitmap::PngTooLarge(bytes)) throw EPropertyError(std::string(Msg::InvalidPropertyValue));
+        SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+      },
       [this] { return FPng; }, !FPng.empty());
 }
 

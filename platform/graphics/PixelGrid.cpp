@@ -23,4 +23,7 @@ float TPixelGrid::SnapY(float y) const {
   return float((d - FMatrix.y0) / FMatrix.yy);
 }
 
+double TPixelGrid::DeviceScaleX() const { return std::hypot(FMatrix.xx, FMatrix.yx); }
+double TPixelGrid::DeviceScaleY() const { return std::hypot(FMatrix.xy, FMatrix.yy); }
+
 } // namespace Fmx

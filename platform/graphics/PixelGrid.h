@@ -19,6 +19,9 @@ public:
   float SnapX(float x) const;
   float SnapY(float y) const;
   TRectF Snap(const TRectF& r) const { return {SnapX(r.Left), SnapY(r.Top), SnapX(r.Right), SnapY(r.Bottom)}; }
+  // Device pixels per unit along each axis.
+  double DeviceScaleX() const;
+  double DeviceScaleY() const;
 
 private:
   cairo_matrix_t FMatrix;

@@ -110,8 +110,8 @@ void RunRender(const std::vector<std::string>& original) {
     if (stored.Width > 0 && stored.Height > 0) size = stored;
   }
 
-  TOffscreenScene scene(PixelsFor(size.Width + 2 * margin, scale),
-                        PixelsFor(size.Height + 2 * margin, scale), scale);
+  const TPictureSize picture = PicturePixels({size.Width + 2 * margin, size.Height + 2 * margin}, scale);
+  TOffscreenScene scene(picture.Width, picture.Height, scale);
   auto* probe = static_cast<TStyleProbe*>(scene.AddObject(std::make_unique<TStyleProbe>()));
   probe->SetBounds(margin, margin, size.Width, size.Height);
   probe->SetStyleLookup(name);

@@ -4,12 +4,14 @@
 #include "platform/fmx/Control.h"
 #include "platform/fmx/StyleDescription.h"
 #include "platform/fmx/StyleManager.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/SysUtils.h"
 #include "stream/StyleContainer.h"
 #include "tools/kivra/ToolCommand.h"
 #include "tools/kivra/ToolInput.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Kivra::Tool {
@@ -82,8 +84,15 @@ float ParseLength(const char* command, const char* option, const std::string& te
   return v;
 }
 
-int PixelsFor(float units, float scale) {
-  return static_cast<int>(std::ceil(double(units) * double(scale) - 1e-4));
+TPictureSize PicturePixels(TSizeF units, float scale) {
+  const double width = std::ceil(double(units.Width) * double(scale) - 1e-4);
+  const double height = std::ceil(double(units.Height) * double(scale) - 1e-4);
+  if (!TBitmap::SizeWithinLimits(width, height)) {
+    char text[128];
+    std::snprintf(text, sizeof text, "picture of %.0f x %.0f pixels is too large", width, height);
+    throw Exception(text);
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 static void CollectRunning(TFmxObject& parent, std::vector<TAnimation*>& out) {

@@ -34,8 +34,15 @@ Fmx::TSizeF StoredStyleSize(const Fmx::TFmxObject& style);
 float ParseScale(const char* command, const std::string& text);
 float ParseLength(const char* command, const char* option, const std::string& text);
 
-// Device pixels for Units logical units at Scale: rounded up, forgiving float noise.
-int PixelsFor(float units, float scale);
+// The picture's size in device pixels for Units logical units at Scale: each side rounded up,
+// forgiving float noise. A picture that a bitmap cannot hold (more than 16384 pixels on a side,
+// or more pixels than the bitmap limits allow) fails with "picture of W x H pixels is too
+// large" before anything is drawn.
+struct TPictureSize {
+  int Width = 0;
+  int Height = 0;
+};
+TPictureSize PicturePixels(Fmx::TSizeF units, float scale);
 
 // Stops every running animation below Root at the end of its run, so that a picture shows
 // where the animations were going.

@@ -90,7 +90,8 @@ void RunSheet(const std::vector<std::string>& args) {
   std::vector<TCell> cells;
   const float pageHeight = LayOut(styles, cells);
 
-  TOffscreenScene scene(PixelsFor(PageWidth, scale), PixelsFor(pageHeight, scale), scale);
+  const TPictureSize picture = PicturePixels({PageWidth, pageHeight}, scale);
+  TOffscreenScene scene(picture.Width, picture.Height, scale);
   for (const TCell& cell : cells) {
     auto* probe = static_cast<TStyleProbe*>(scene.AddObject(std::make_unique<TStyleProbe>()));
     probe->SetBounds(cell.Face.Left, cell.Face.Top, cell.Face.Width(), cell.Face.Height());
