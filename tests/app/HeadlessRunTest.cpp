@@ -23,7 +23,7 @@ struct TDemoPicture {
   int ExitCode = -1;
   TDemoPicture() {
     fs::path png = fs::temp_directory_path() / ("kivrademo-" + std::to_string(::getpid()) + ".png");
-    std::string cmd = "KIVRA_HEADLESS_PNG='" + png.string() + "' '" + KIVRA_DEMO + "' >/dev/null";
+    std::string cmd = "KIVRA_SCALE=1 KIVRA_HEADLESS_PNG='" + png.string() + "' '" + KIVRA_DEMO + "' >/dev/null";
     int status = std::system(cmd.c_str());
     ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream in(png, std::ios::binary);
@@ -71,7 +71,7 @@ TEST(DemoRun, TheTitleBarIsPaintedFromTheStyle) {
     int X, Y;
     TAlphaColor Expected;
   } probes[] = {
-      {100, 0, 0xFFF9F9F9}, {900, 0, 0xFFF9F9F9}, {100, 2, 0xFFEBEAEB}, {200, 8, 0xFFE9E8E9},
+      {100, 1, 0xFFEBEAEB}, {900, 1, 0xFFEBEAEB}, {100, 2, 0xFFEBEAEB}, {200, 8, 0xFFE9E8E9},
       {100, 12, 0xFFE6E5E6}, {900, 16, 0xFFE4E3E4}, {100, 21, 0xFFE3E2E3}, {900, 22, 0xFFE2E1E2},
   };
   for (const TProbe& p : probes)

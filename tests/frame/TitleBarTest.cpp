@@ -299,10 +299,11 @@ TEST_P(PainterScaleTest, TheDemoLikeWindowPaintsItsTitleStripFromTheStyle) {
   cairo_surface_t* s = Wnd(form)->Surface();
 
   // The bar, from the item of the window's scale, over the whole strip down to 23.
+  // (The window's 1-unit outline lies over its outermost row and columns.)
   for (float x : {100.0f, 300.0f, 394.0f})
-    for (float y : {0.0f, 3.0f, 11.0f, 21.0f})
+    for (float y : {1.0f, 3.0f, 11.0f, 21.0f})
       EXPECT_EQ(At(form, x, y), Bar()) << x << "," << y;
-  EXPECT_EQ(PixelAt(s, 399 * K + K - 1, 21 * K + K - 1), Bar()); // to the right edge and down to 22
+  EXPECT_EQ(PixelAt(s, 398 * K + K - 1, 21 * K + K - 1), Bar()); // to the outline and down to 22
   // Clipped to the frame rounded by 4.5: the corner pixels are left clear.
   EXPECT_EQ(Alpha(PixelAt(s, 0, 0)), 0);
   EXPECT_EQ(Alpha(PixelAt(s, 400 * K - 1, 0)), 0);
@@ -335,8 +336,9 @@ TEST_P(PainterScaleTest, TheStripSpansTheFrameWidthTruncated) {
   wnd->SetFrame(Native::MakeRect(f.Origin.X, f.Origin.Y, 946.6f, f.Size.Height));
   Paint(form);
   cairo_surface_t* s = wnd->Surface();
-  EXPECT_EQ(PixelAt(s, 946 * K - 1, 10 * K), Bar());
-  EXPECT_EQ(Alpha(PixelAt(s, 946 * K, 10 * K)), 0) << "the canvas is 946 wide";
+  EXPECT_EQ(PixelAt(s, 945 * K - 1, 10 * K), Bar());
+  // The canvas is 946 wide: past it lies only the window's outline, at the window's own edge.
+  EXPECT_NE(PixelAt(s, 946 * K, 10 * K), Bar()) << "the canvas is 946 wide";
 }
 
 TEST_F(PainterTest, ACaptionChangeShowsAtTheNextPaint) {
@@ -550,7 +552,7 @@ TEST_P(PainterScaleTest, TheDemoLikeWindowPaintsItsTitleStripFromTheSierraSheet)
   cairo_surface_t* s = Wnd(form)->Surface();
   // Away from the buttons and the caption, pixel for pixel the Sierra title band.
   for (int x : {80, 120, 500, 560, 590})
-    for (int y : {0, 2, 6, 11, 16, 20, 21}) {
+    for (int y : {1, 2, 6, 11, 16, 20, 21}) { // row 0 is the outline
       const int px = x * K, py = y * K + K - 1;
       const uint32_t expected = PixelAt(reference->Surface(), px, py);
       EXPECT_TRUE(Near(PixelAt(s, px, py), expected))

@@ -28,11 +28,14 @@ struct TReference {
   std::vector<std::string> Environment;
 };
 
-// At 1x; the headless run has no 2x picture of its own yet.
+// At 1x and 2x, each scale pinned so that the machine's own display settings do not count.
 const TReference References[] = {
-    {"demo-1x-edit1-focused", {"KIVRA_HEADLESS_FOCUS=Edit1"}},
-    {"demo-1x-combo-list-open", {"KIVRA_HEADLESS_OPEN=ComboEdit1"}},
-    {"demo-1x-popup-menu-open", {"KIVRA_HEADLESS_OPEN=PopupBox1"}},
+    {"demo-1x-edit1-focused", {"KIVRA_SCALE=1", "KIVRA_HEADLESS_FOCUS=Edit1"}},
+    {"demo-1x-combo-list-open", {"KIVRA_SCALE=1", "KIVRA_HEADLESS_OPEN=ComboEdit1"}},
+    {"demo-1x-popup-menu-open", {"KIVRA_SCALE=1", "KIVRA_HEADLESS_OPEN=PopupBox1"}},
+    {"demo-2x-edit1-focused", {"KIVRA_SCALE=2", "KIVRA_HEADLESS_FOCUS=Edit1"}},
+    {"demo-2x-combo-list-open", {"KIVRA_SCALE=2", "KIVRA_HEADLESS_OPEN=ComboEdit1"}},
+    {"demo-2x-popup-menu-open", {"KIVRA_SCALE=2", "KIVRA_HEADLESS_OPEN=PopupBox1"}},
 };
 
 fs::path ReferenceFile(const char* name) {
