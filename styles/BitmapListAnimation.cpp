@@ -1,12 +1,12 @@
 #include "styles/BitmapListAnimation.h"
 
 #include "platform/fmx/Scene.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "styles/Image.h"
 #include "styles/StyleImageLookup.h"
 
 #include <algorithm>
-#include <cairo.h>
 #include <cmath>
 
 namespace Fmx {
@@ -36,12 +36,12 @@ TBitmap TBitmapListAnimation::CutFrame(const TBitmap& strip, int index) const {
   const int w = strip.Width() / columns, h = strip.Height() / rows;
   TBitmap frame(w, h, strip.BitmapScale());
   if (frame.IsEmpty()) return frame;
-  cairo_t* cr = cairo_create(frame.Surface());
-  cairo_set_source_surface(cr, strip.Surface(), -double(index % columns) * w, -double(index / columns) * h);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(frame.Surface());
+  TCanvas canvas(frame);
+  if (!canvas.BeginScene()) return {};
+  const float left = float(index % columns * w), top = float(index / columns * h);
+  canvas.DrawBitmap(strip, {left, top, left + w, top + h}, {0, 0, canvas.Width(), canvas.Height()}, 1,
+                    TBitmapBlending::OpaqueCopy);
+  canvas.EndScene();
   return frame;
 }
 

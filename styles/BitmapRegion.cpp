@@ -38,16 +38,15 @@ public:
     }
     TCanvasSaveState save(FCanvas);
     FCanvas.IntersectClipRect(dst);
-    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
-    cairo_clip_extents(FCanvas.Context(), &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const TRectF clip = FCanvas.ClipBounds();
     const auto firstLast = [](double start, double length, double clipFrom, double clipTo, double step) {
       const double count = std::ceil(length / step);
       const double first = std::clamp(std::floor((clipFrom - start) / step), 0.0, count);
       const double last = std::clamp(std::ceil((clipTo - start) / step), first, count);
       return std::pair<long, long>(long(first), long(last));
     };
-    const auto [firstX, lastX] = firstLast(dst.Left, dst.Width(), clipLeft, clipRight, w);
-    const auto [firstY, lastY] = firstLast(dst.Top, dst.Height(), clipTop, clipBottom, h);
+    const auto [firstX, lastX] = firstLast(dst.Left, dst.Width(), clip.Left, clip.Right, w);
+    const auto [firstY, lastY] = firstLast(dst.Top, dst.Height(), clip.Top, clip.Bottom, h);
     for (long row = firstY; row < lastY; ++row) {
       const float y = float(dst.Top + row * h);
       for (long col = firstX; col < lastX; ++col) {

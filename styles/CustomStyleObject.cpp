@@ -93,22 +93,11 @@ void TCustomStyleObject::DrawPicture(TCanvas& canvas, const TRectF& rect, TAlpha
     DrawBitmapRegion(canvas, region, rect, options);
     return;
   }
-  // A tinted picture: drawn into a group, recoloured where it has alpha, then composed.
-  cairo_t* cr = canvas.Context();
-  cairo_push_group(cr);
+  // A tinted picture: drawn into a layer, recoloured where it has alpha, then composed.
+  canvas.BeginLayer();
   DrawBitmapRegion(canvas, region, rect, options);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgba(cr, RedOf(tintColor) / 255.0, GreenOf(tintColor) / 255.0, BlueOf(tintColor) / 255.0,
-                        AlphaOf(tintColor) / 255.0);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  cairo_pop_group_to_source(cr);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_paint_with_alpha(cr, opacity);
-  cairo_restore(cr);
+  canvas.FillClip(tintColor, TCompositeOperator::Atop);
+  canvas.DrawLayer(canvas.EndLayer(), opacity);
 }
 
 void TCustomStyleObject::DrawToCanvas(TCanvas& canvas, const TRectF& rect, TAlphaColor tintColor, float opacity) {

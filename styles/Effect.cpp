@@ -5,8 +5,6 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
-#include <cairo.h>
-
 namespace Fmx {
 
 FMX_IMPLEMENT_CLASS(TEffect,
@@ -42,19 +40,14 @@ void PaintWithEffects(const TControl& control, TCanvas& canvas, const std::funct
     paintFace();
     return;
   }
-  // The face is drawn into a group and kept as a pattern in the element's coordinates (the
-  // canvas's transformation at the time of the pop), so effects can move and mask with it.
-  cairo_t* cr = canvas.Context();
-  cairo_push_group(cr);
+  // The face is drawn into a layer kept in the element's coordinates, so effects can move and
+  // mask with it.
+  canvas.BeginLayer();
   paintFace();
-  cairo_pattern_t* face = cairo_pop_group(cr);
+  const TCanvasLayer face = canvas.EndLayer();
   for (const TEffect* e : effects) e->PaintUnder(canvas, face);
-  cairo_save(cr);
-  cairo_set_source(cr, face);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  canvas.DrawLayer(face, 1);
   for (const TEffect* e : effects) e->PaintOver(canvas, face);
-  cairo_pattern_destroy(face);
 }
 
 } // namespace Fmx

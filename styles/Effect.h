@@ -12,6 +12,7 @@
 namespace Fmx {
 
 class TCanvas;
+class TCanvasLayer;
 class TControl;
 
 class TEffect : public TFmxObject {
@@ -27,15 +28,15 @@ public:
 
   void StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) override;
 
-  // Drawn before the face (under it), with the face as a Cairo pattern in device space.
-  virtual void PaintUnder(TCanvas& canvas, void* facePattern) const {
+  // Drawn before the face (under it), with the face as a layer in the element's units.
+  virtual void PaintUnder(TCanvas& canvas, const TCanvasLayer& face) const {
     (void)canvas;
-    (void)facePattern;
+    (void)face;
   }
   // Drawn after the face (over it).
-  virtual void PaintOver(TCanvas& canvas, void* facePattern) const {
+  virtual void PaintOver(TCanvas& canvas, const TCanvasLayer& face) const {
     (void)canvas;
-    (void)facePattern;
+    (void)face;
   }
 
 private:

@@ -19,7 +19,7 @@ public:
   float Opacity() const { return FOpacity; }
   void SetOpacity(float v) { FOpacity = v; }
 
-  void PaintOver(TCanvas& canvas, void* facePattern) const override;
+  void PaintOver(TCanvas& canvas, const TCanvasLayer& face) const override;
 
 private:
   float FSoftness = 0.4f;

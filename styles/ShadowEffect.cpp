@@ -4,8 +4,6 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/IdentTables.h"
 
-#include <cairo.h>
-
 #include <cmath>
 #include <numbers>
 
@@ -19,9 +17,7 @@ FMX_IMPLEMENT_CLASS(TShadowEffect,
   .Property("ShadowColor", TypeInfoAlphaColor(), &TShadowEffect::ShadowColor, &TShadowEffect::SetShadowColor,
             TAlphaColor(0xFF000000)))
 
-void TShadowEffect::PaintUnder(TCanvas& canvas, void* facePattern) const {
-  auto* face = static_cast<cairo_pattern_t*>(facePattern);
-  cairo_t* cr = canvas.Context();
+void TShadowEffect::PaintUnder(TCanvas& canvas, const TCanvasLayer& face) const {
   const float radians = FDirection * std::numbers::pi_v<float> / 180.0f;
   const float dx = FDistance * std::cos(radians), dy = FDistance * std::sin(radians);
   // The blur: the offset copy laid down N x N times over a square of 2R units, each at 1/N² of
@@ -29,16 +25,12 @@ void TShadowEffect::PaintUnder(TCanvas& canvas, void* facePattern) const {
   const float radius = FSoftness * 6;
   const int n = radius > 0.5f ? 5 : 1;
   const double alpha = AlphaOf(FShadowColor) / 255.0 * FOpacity * canvas.Opacity() / (n * n);
+  const TAlphaColor opaqueColor = FShadowColor | 0xFF000000u; // the alpha is all in Alpha
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const float sx = n == 1 ? 0 : radius * (2.0f * i / (n - 1) - 1);
       const float sy = n == 1 ? 0 : radius * (2.0f * j / (n - 1) - 1);
-      cairo_save(cr);
-      cairo_translate(cr, dx + sx, dy + sy);
-      cairo_set_source_rgba(cr, RedOf(FShadowColor) / 255.0, GreenOf(FShadowColor) / 255.0,
-                            BlueOf(FShadowColor) / 255.0, alpha);
-      cairo_mask(cr, face);
-      cairo_restore(cr);
+      canvas.FillLayerMask(face, opaqueColor, alpha, {dx + sx, dy + sy});
     }
 }
 

@@ -24,7 +24,7 @@ public:
   TAlphaColor ShadowColor() const { return FShadowColor; }
   void SetShadowColor(TAlphaColor v) { FShadowColor = v; }
 
-  void PaintUnder(TCanvas& canvas, void* facePattern) const override;
+  void PaintUnder(TCanvas& canvas, const TCanvasLayer& face) const override;
 
 private:
   float FDistance = 3;

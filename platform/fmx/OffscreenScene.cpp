@@ -21,11 +21,17 @@ TOffscreenScene::~TOffscreenScene() {
 
 void TOffscreenScene::Paint(TAlphaColor background) {
   FHost.PrepareForPaint();
+  PaintAreas({{0, 0, FClientSize.Width, FClientSize.Height}}, background);
+}
+
+void TOffscreenScene::PaintAreas(const std::vector<TRectF>& areas, TAlphaColor background) {
   TCanvas canvas(FBitmap);
   if (!canvas.BeginScene()) return;
   FCanvas = &canvas;
-  canvas.Clear(background);
-  FHost.Paint(canvas, {0, 0, FClientSize.Width, FClientSize.Height});
+  for (const TRectF& area : areas) {
+    canvas.ClearRect(area, background);
+    FHost.Paint(canvas, area);
+  }
   FCanvas = nullptr;
   canvas.EndScene();
 }

@@ -10,6 +10,8 @@
 #include "platform/graphics/AlphaColor.h"
 #include "platform/graphics/Bitmap.h"
 
+#include <vector>
+
 namespace Fmx {
 
 class TOffscreenScene : public TFmxObject, public IRoot, public IScene {
@@ -31,6 +33,9 @@ public:
   void Prepare() { FHost.PrepareForPaint(); }
   // Clears the surface to Background and paints every control on it.
   void Paint(TAlphaColor background);
+  // Clears each of Areas (units) to Background and paints the controls inside it, the rest of
+  // the picture staying as it was (a window repainting its damage). Prepare comes first.
+  void PaintAreas(const std::vector<TRectF>& areas, TAlphaColor background);
 
   TFmxObject* GetObject() override { return this; }
   TControl* GetFocused() const override { return FHost.Focused(); }

@@ -160,6 +160,17 @@ void SetSourceColor(cairo_t* cr, TAlphaColor c, float opacity) {
 
 bool IsNearInteger(double v) { return std::abs(v - std::round(v)) < 1e-4; }
 
+cairo_operator_t ToCairo(TCompositeOperator op) {
+  switch (op) {
+  case TCompositeOperator::Atop: return CAIRO_OPERATOR_ATOP;
+  case TCompositeOperator::DestIn: return CAIRO_OPERATOR_DEST_IN;
+  case TCompositeOperator::DestOut: return CAIRO_OPERATOR_DEST_OUT;
+  case TCompositeOperator::Source: return CAIRO_OPERATOR_SOURCE;
+  case TCompositeOperator::Over: break;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
 } // namespace
 
 TCanvas::TCanvas(TBitmap& target)
@@ -459,6 +470,56 @@ void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextS
 
 TSizeF TCanvas::MeasureText(const std::string& text, const TTextSettings& settings, TSizeF maxSize) {
   return TTextLayoutCache::Instance().Get(text, settings, maxSize).TextSize();
+}
+
+void TCanvas::BeginLayer() {
+  if (!InScene()) return;
+  cairo_push_group(FContext);
+  ++FLayerCount;
+}
+
+TCanvasLayer TCanvas::EndLayer() {
+  if (FLayerCount == 0) return {};
+  --FLayerCount;
+  return TCanvasLayer(cairo_pop_group(FContext));
+}
+
+void TCanvas::DrawLayer(const TCanvasLayer& layer, float opacity, TPointF offset, TCompositeOperator op) {
+  if (!InScene() || layer.IsEmpty()) return;
+  cairo_save(FContext);
+  cairo_translate(FContext, offset.X, offset.Y);
+  cairo_set_operator(FContext, ToCairo(op));
+  cairo_set_source(FContext, layer.Pattern());
+  if (opacity >= 1)
+    cairo_paint(FContext);
+  else
+    cairo_paint_with_alpha(FContext, opacity);
+  cairo_restore(FContext);
+}
+
+void TCanvas::FillLayerMask(const TCanvasLayer& layer, TAlphaColor color, double opacity, TPointF offset) {
+  if (!InScene() || layer.IsEmpty()) return;
+  cairo_save(FContext);
+  cairo_translate(FContext, offset.X, offset.Y);
+  cairo_set_source_rgba(FContext, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0,
+                        AlphaOf(color) / 255.0 * opacity);
+  cairo_mask(FContext, layer.Pattern());
+  cairo_restore(FContext);
+}
+
+void TCanvas::FillClip(TAlphaColor color, TCompositeOperator op) {
+  if (!InScene()) return;
+  cairo_save(FContext);
+  cairo_set_operator(FContext, ToCairo(op));
+  SetSourceColor(FContext, color, 1);
+  cairo_paint(FContext);
+  cairo_restore(FContext);
+}
+
+TRectF TCanvas::ClipBounds() const {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(FContext, &left, &top, &right, &bottom);
+  return {float(left), float(top), float(right), float(bottom)};
 }
 
 bool TCanvas::SaveToPngFile(const std::string& fileName) const {

@@ -14,6 +14,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
+#include "platform/graphics/CanvasLayer.h"
 #include "platform/graphics/CanvasTypes.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Matrix.h"
@@ -106,6 +107,24 @@ public:
   static TSizeF MeasureText(const std::string& text, const TTextSettings& settings,
                             TSizeF maxSize = {1e6f, 1e6f});
 
+  // Offscreen layers: what is drawn between BeginLayer and EndLayer goes into a transparent
+  // layer instead of onto the canvas; layers nest. Composing a layer back applies only the
+  // call's opacity, since what it holds already carries the canvas opacity it was drawn with.
+  // Outside a scene, BeginLayer does nothing and EndLayer gives an empty layer.
+  void BeginLayer();
+  TCanvasLayer EndLayer();
+  // Draws Layer moved by Offset (in the current units), combined by Op.
+  void DrawLayer(const TCanvasLayer& layer, float opacity, TPointF offset = {},
+                 TCompositeOperator op = TCompositeOperator::Over);
+  // Fills with Color where Layer (moved by Offset) has alpha, in proportion to it: the layer
+  // as a mask.
+  void FillLayerMask(const TCanvasLayer& layer, TAlphaColor color, double opacity, TPointF offset = {});
+  // Fills everything inside the clip with Color, combined by Op (Atop recolours what is drawn
+  // and keeps its alpha).
+  void FillClip(TAlphaColor color, TCompositeOperator op);
+  // The bounds of the current clip in the current units.
+  TRectF ClipBounds() const;
+
   // Writes the whole target surface of the canvas as a PNG file.
   bool SaveToPngFile(const std::string& fileName) const;
 
@@ -132,6 +151,7 @@ private:
   float FScale = 1;
   TCanvasOrientation FOrientation = TCanvasOrientation::TopDown;
   int FSceneCount = 0;
+  int FLayerCount = 0;
   cairo_matrix_t FBaseMatrix{};
   TMatrix FMatrix;
   float FOpacity = 1;

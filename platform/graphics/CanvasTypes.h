@@ -26,6 +26,11 @@ enum class TTextTrimming { None, Character, Word };
 // pixels with the bitmap's (only at full opacity; otherwise it blends).
 enum class TBitmapBlending { Blend, OpaqueCopy };
 
+// How a layer or colour is combined with the destination: drawn over it (Over), over it only
+// where it already has alpha, keeping that alpha (Atop), keeping the destination only where the
+// source has alpha (DestIn) or only where it has none (DestOut), or replacing it (Source).
+enum class TCompositeOperator { Over, Atop, DestIn, DestOut, Source };
+
 FMX_ENUM_TYPE(TCorner, "TopLeft", "TopRight", "BottomLeft", "BottomRight")
 FMX_ENUM_TYPE(TCornerType, "Round", "Bevel", "InnerRound", "InnerLine")
 FMX_ENUM_TYPE(TSide, "Top", "Left", "Bottom", "Right")

@@ -2,7 +2,7 @@
 // demo window's toolbar coming out at its stored positions.
 
 #include "platform/fmx/Layout.h"
-#include "tests/controls/TestScene.h"
+#include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
 

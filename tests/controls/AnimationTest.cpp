@@ -5,7 +5,8 @@
 #include "platform/fmx/AnimationClock.h"
 #include "platform/fmx/Layout.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "tests/controls/TestScene.h"
+#include "tests/controls/ProbeControl.h"
+#include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/fmx/controls/CaretBlinkAnimation.h"
 #include "platform/native/OffscreenBackend.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "tests/controls/TestScene.h"
+#include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
 

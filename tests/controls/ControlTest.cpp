@@ -5,7 +5,7 @@
 #include "platform/fmx/Layout.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "tests/controls/TestScene.h"
+#include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/fmx/StyledControl.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/ClassRegistry.h"
-#include "tests/controls/TestScene.h"
+#include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -180,10 +180,10 @@ TEST_F(StyledControl, TheStyleBookComesFirstAndThePoolServesStyleLookupOnly) {
   auto bookSheet = std::make_unique<TStyleContainer>();
   TLayout* own = AddTo<TLayout>(*bookSheet, "otherstyle");
   book.SetStyle(std::move(bookSheet));
-  FScene.StyleBook = &book;
+  FScene.SetStyleBook(&book);
   EXPECT_EQ(TStyledControl::LookupStyleObject(nullptr, nullptr, &FScene, "otherstyle", "", "", TStyleClone::Reference).Found,
             own);
-  FScene.StyleBook = nullptr;
+  FScene.SetStyleBook(nullptr);
 
   TLayout pooled;
   pooled.SetStyleName("poolstyle");

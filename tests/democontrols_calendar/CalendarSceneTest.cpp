@@ -202,11 +202,11 @@ TEST_F(CalendarScene, HoveringANavigationButtonFillsItsCircleAndHalvesItsOpacity
   ASSERT_NE(next, nullptr);
   TControl* circle = next->ResourceControl();
   ASSERT_NE(circle, nullptr);
-  Hover(CentreOf(*next));
+  Move(CentreOf(*next));
   TAnimationClock::Instance().Advance(0.2f);
   EXPECT_EQ(static_cast<TAlphaColor>(GetPropertyValue(*circle, "Fill.Color").AsOrdinal()), 0xAF808080u);
   EXPECT_FLOAT_EQ(next->Opacity(), 0.5f);
-  Hover({1, 1});
+  Move({1, 1});
   TAnimationClock::Instance().Advance(0.2f);
   EXPECT_FLOAT_EQ(next->Opacity(), 1.f);
 }
@@ -255,9 +255,9 @@ TEST_F(CalendarScene, ANavigationButtonIsNoLongerHotOnceThePointerHasLeft) {
     const TPointF centre = CentreOf(*button);
     ClickAt(centre);
     ASSERT_TRUE(button->IsMouseOver());
-    Hover({1, 1});
+    Move({1, 1});
     EXPECT_FALSE(button->IsMouseOver()) << "after a click and a move away";
-    Hover(centre);
+    Move(centre);
     Scene.Host().MouseLeave();
     EXPECT_FALSE(button->IsMouseOver()) << "after the pointer left the window";
     TAnimationClock::Instance().Advance(0.2f);
@@ -273,7 +273,7 @@ TEST_F(CalendarScene, DaysOutsideTheShownMonthStayGreyAfterTheMonthChanges) {
   const TPointF next = CentreOf(*Part<TControl>("next"));
   ClickAt(next);
   ClickAt(next);
-  Hover({1, 1});
+  Move({1, 1});
   ASSERT_EQ(Part<TPopupBox>("months")->Text(), "July");
   Scene.Paint(0xFFFFFFFF);
   for (const TCalendarDayItem* item : Calendar->DayItems()) {
@@ -326,7 +326,7 @@ TEST_F(CalendarScene, ArrowKeysMoveTheSelectedDayWhenFocused) {
       {Native::vkUp, May23 - 28}, // 25 April: the grid turns to April
   };
   for (const TCase& c : cases) {
-    PressKey(c.Key);
+    Press(c.Key);
     EXPECT_EQ(Calendar->Date(), c.To);
   }
   EXPECT_EQ(Part<TPopupBox>("months")->Text(), "April");

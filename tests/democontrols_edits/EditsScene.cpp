@@ -1,59 +1,13 @@
 #include "tests/democontrols_edits/EditsScene.h"
 
-#include "focus/KivraStylesUnits.h"
 #include "platform/fmx/AnimationClock.h"
-#include "platform/fmx/StyleBook.h"
-#include "platform/fmx/StyleContainer.h"
-#include "platform/fmx/StyleDescription.h"
-#include "platform/fmx/StyleManager.h"
-#include "platform/fmx/StyleTag.h"
 #include "platform/fmx/controls/EditControlsUnit.h"
-#include "platform/fmx/controls/StdCtrlsUnit.h"
-#include "stream/ObjectReader.h"
-#include "stream/Resources.h"
-#include "stream/StyleContainer.h"
-#include "stream/TextForm.h"
-#include "platform/rtl/ClassRegistry.h"
-#include "styles/StylesObjectsUnit.h"
-
-#include <stdexcept>
 
 namespace Fmx::Test {
 
-EditControls::EditControls() {
-  // What the framework's styles unit registers, for this test runs no unit table.
-  RegisterFmxClasses({TStyleDescription::StaticClass(), TStyleTag::StaticClass(), TStyleContainer::StaticClass(),
-                      TStyleBook::StaticClass()});
-  RegisterStyleElementClasses();
-  Kivra::Styles::RegisterClasses();
-  RegisterStdCtrlsClasses();
+EditControls::EditControls() : SceneTest(320, 200) {
   RegisterEditControlsClasses();
-  std::unique_ptr<TComponent> sheet = LoadStyleContainer(TResources::Load("SIERRASTYLE"));
-  if (!sheet || !sheet->Is<TFmxObject>()) throw std::runtime_error("no Sierra sheet");
-  TStyleManager::SetStyle(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(sheet.release())));
-}
-
-EditControls::~EditControls() {
-  Scene.Host().Clear();
-  Scene.DeleteChildren();
-  TStyleManager::SetStyle(nullptr);
-  TStyleManager::UnInitialize();
-}
-
-TFmxObject* EditControls::LoadObject(std::string_view text) {
-  const std::vector<uint8_t> bytes = ObjectTextToBinary(text);
-  TObjectReader reader(bytes, TReadMode::Strict);
-  std::unique_ptr<TComponent> read = reader.ReadComponent();
-  if (!read || !read->Is<TFmxObject>()) throw std::runtime_error("not an object of the tree");
-  TFmxObject* object = Scene.AddObject(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(read.release())));
-  Scene.Prepare();
-  return object;
-}
-
-void EditControls::ClickAt(TPointF p, Native::TShiftState shift) {
-  Scene.Host().MouseMove(shift, p);
-  Scene.Host().MouseDown(Native::TMouseButton::Left, shift, p);
-  Scene.Host().MouseUp(Native::TMouseButton::Left, shift, p);
+  UseSierraSheet();
 }
 
 // Characters arrive as the form hands them on: one key-down with key 0 per code point.
@@ -69,19 +23,9 @@ void EditControls::Type(std::string_view utf8) {
   }
 }
 
-void EditControls::Press(uint16_t key, Native::TShiftState shift) {
-  char32_t keyChar = 0;
-  Scene.Host().KeyDown(key, keyChar, shift);
-}
-
 void EditControls::AdvanceClock(float seconds) {
   // In steps, as the run loop would.
   for (float t = 0; t < seconds; t += TAnimationClock::Interval) TAnimationClock::Instance().Advance(TAnimationClock::Interval);
-}
-
-TAlphaColor EditControls::PixelAt(TPointF absolute) {
-  Scene.Paint(0xFFFFFFFF);
-  return Scene.Bitmap().Pixel(static_cast<int>(absolute.X), static_cast<int>(absolute.Y));
 }
 
 bool EditControls::ColumnHasInk(int x, int top, int bottom) {

@@ -313,7 +313,7 @@ TEST_F(ListControls, SelectedRowIsBlueWithWhiteTextAndNoSeparator) {
 
 TEST_F(ListControls, UpAndDownMoveTheSelectionWhileFocused) {
   auto* list = Load<TListBox>(StoredList);
-  Key(Native::vkDown);
+  Press(Native::vkDown);
   EXPECT_EQ(list->ItemIndex(), -1) << "not focused: keys go elsewhere";
   Scene.SetFocused(list);
   ASSERT_TRUE(list->IsFocused());
@@ -324,7 +324,7 @@ TEST_F(ListControls, UpAndDownMoveTheSelectionWhileFocused) {
       {Native::vkUp, 1},   {Native::vkEnd, 7},  {Native::vkHome, 1},
   };
   for (const auto& [key, index] : steps) {
-    Key(key);
+    Press(key);
     EXPECT_EQ(list->ItemIndex(), index) << "after key " << key;
   }
   // The focused look: the selection at full strength, fainter once the focus leaves.
@@ -402,7 +402,7 @@ TEST_F(ListControls, TallListScrollsAndKeepsTheSelectionInView) {
   EXPECT_EQ(bar->ViewportSize(), 100);
 
   Scene.SetFocused(box);
-  Key(Native::vkEnd);
+  Press(Native::vkEnd);
   EXPECT_EQ(box->ItemIndex(), 9);
   EXPECT_EQ(box->ScrollOffset(), 90);
   EXPECT_EQ(box->ListItems(9)->Position()->Y(), 100 - 19);

@@ -1,46 +1,14 @@
 #include "tests/democontrols_lists/ListsScene.h"
 
-#include "focus/KivraStylesUnits.h"
-#include "platform/fmx/StyleContainer.h"
-#include "platform/fmx/StyleManager.h"
 #include "platform/fmx/controls/ListControlsUnit.h"
-#include "platform/fmx/controls/StdCtrlsUnit.h"
-#include "stream/ObjectReader.h"
-#include "stream/Resources.h"
-#include "stream/StyleContainer.h"
-#include "stream/TextForm.h"
-#include "styles/StylesObjectsUnit.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 namespace Fmx::Test {
 
-ListControls::ListControls() {
-  RegisterClasses({TStyleContainer::StaticClass()});
-  RegisterStyleElementClasses();
-  Kivra::Styles::RegisterClasses();
-  RegisterStdCtrlsClasses();
+ListControls::ListControls() : SceneTest(600, 400) {
   RegisterListControlsClasses();
-  std::unique_ptr<TComponent> sheet = LoadStyleContainer(TResources::Load("SIERRASTYLE"));
-  if (!sheet || !sheet->Is<TFmxObject>()) throw std::runtime_error("no Sierra sheet");
-  TStyleManager::SetStyle(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(sheet.release())));
-}
-
-ListControls::~ListControls() {
-  Scene.Host().Clear();
-  Scene.DeleteChildren();
-  TStyleManager::SetStyle(nullptr);
-  TStyleManager::UnInitialize();
-}
-
-TFmxObject* ListControls::LoadObject(std::string_view text) {
-  const std::vector<uint8_t> bytes = ObjectTextToBinary(text);
-  TObjectReader reader(bytes, TReadMode::Strict);
-  std::unique_ptr<TComponent> read = reader.ReadComponent();
-  if (!read || !read->Is<TFmxObject>()) throw std::runtime_error("not an object of the tree");
-  TFmxObject* object = Scene.AddObject(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(read.release())));
-  Scene.Prepare();
-  return object;
+  UseSierraSheet();
 }
 
 bool ListControls::PartVisible(const TStyledControl& control, const char* name) {
@@ -49,13 +17,11 @@ bool ListControls::PartVisible(const TStyledControl& control, const char* name) 
 }
 
 TAlphaColor ListControls::PixelAt(const TControl& control, TPointF local) {
-  Scene.Paint(0xFFFFFFFF);
-  const TPointF p = control.LocalToAbsolute(local);
-  return Scene.Bitmap().Pixel(static_cast<int>(p.X), static_cast<int>(p.Y));
+  return SceneTest::PixelAt(control.LocalToAbsolute(local));
 }
 
 int ListControls::CountPixels(const TControl& control, const TRectF& local, bool (*test)(TAlphaColor)) {
-  Scene.Paint(0xFFFFFFFF);
+  Scene.Paint(TAlphaColors::White);
   int n = 0;
   for (float y = local.Top + 0.5f; y < local.Bottom; y += 1)
     for (float x = local.Left + 0.5f; x < local.Right; x += 1) {
@@ -77,11 +43,5 @@ bool IsMidGrey(TAlphaColor c) {
   return r > 60 && r < 220 && std::abs(r - g) < 16 && std::abs(g - b) < 16;
 }
 bool IsWhite(TAlphaColor c) { return Channel(c, 16) > 245 && Channel(c, 8) > 245 && Channel(c, 0) > 245; }
-
-std::string Describe(TAlphaColor c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "#%08X", static_cast<unsigned>(c));
-  return buf;
-}
 
 } // namespace Fmx::Test

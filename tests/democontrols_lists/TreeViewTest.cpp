@@ -340,19 +340,19 @@ TEST_F(ListControls, TreeSelectionFollowsClicksAndKeys) {
   EXPECT_TRUE(IsBlue(PixelAt(*second, {100, 3}))) << Describe(PixelAt(*second, {100, 3}));
   // Down to the third row, Right expands it, Down enters its children, Left on a child that
   // has none changes nothing.
-  Key(Native::vkDown);
+  Press(Native::vkDown);
   EXPECT_EQ(tree->Selected(), tree->Items(2));
   EXPECT_FALSE(second->IsSelected());
   EXPECT_NE(text->CurrentColor(), 0xFFFFFFFFu);
-  Key(Native::vkRight);
+  Press(Native::vkRight);
   EXPECT_TRUE(tree->Items(2)->IsExpanded());
-  Key(Native::vkDown);
+  Press(Native::vkDown);
   EXPECT_EQ(tree->Selected(), tree->Items(2)->Items(0));
-  Key(Native::vkUp);
-  Key(Native::vkLeft);
+  Press(Native::vkUp);
+  Press(Native::vkLeft);
   EXPECT_FALSE(tree->Items(2)->IsExpanded());
   // Down to the last row scrolls it into view.
-  for (int i = 0; i < 12; ++i) Key(Native::vkDown);
+  for (int i = 0; i < 12; ++i) Press(Native::vkDown);
   EXPECT_EQ(tree->Selected(), tree->Items(9));
   EXPECT_EQ(tree->ScrollOffset(), 250 - 213);
   // A row that gets its style again keeps its selected look.

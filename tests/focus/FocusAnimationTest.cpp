@@ -2,7 +2,7 @@
 
 #include "focus/FocusAnimation.h"
 #include "platform/fmx/Control.h"
-#include "tests/styleelements/ElementScene.h"
+#include "tests/support/ElementScene.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/fmx/StyledControl.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "styles/StylesObjectsUnit.h"
-#include "tests/styleelements/ElementScene.h"
+#include "tests/support/ElementScene.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "styles/ActiveStyleTextObject.h"
 #include "styles/Image.h"
 #include "styles/StylesObjectsUnit.h"
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // PNG decoding: pixels land premultiplied; anything broken gives an empty bitmap.
 
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 

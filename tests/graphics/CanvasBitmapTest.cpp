@@ -1,7 +1,7 @@
 // Bitmaps drawn through the canvas: regions of an atlas landing on device pixels, filtering
 // that stays inside the region, rotation with clipping, and the opaque copy.
 
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Shapes on small surfaces, probed pixel by pixel at scale 1 and 2. Probes take the device
 // pixel under a point given in units, so the same expectations hold at both scales.
 
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 

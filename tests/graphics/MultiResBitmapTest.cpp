@@ -1,5 +1,5 @@
 #include "platform/graphics/MultiResBitmap.h"
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 

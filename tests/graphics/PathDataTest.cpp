@@ -3,7 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PathData.h"
 #include "platform/rtl/SysUtils.h"
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // are measured on the drawn pixels, in units.
 
 #include "platform/graphics/TextLayout.h"
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 

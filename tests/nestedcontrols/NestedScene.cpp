@@ -37,7 +37,7 @@ void AddTrackStyle(TFmxObject& sheet, const std::string& name, TSizeF thumb) {
 
 } // namespace
 
-NestedControls::NestedControls() {
+NestedControls::NestedControls() : SceneTest(300, 200) {
   RegisterClasses(
       {TStyleContainer::StaticClass(), TLayout::StaticClass(), TTestFace::StaticClass()});
   RegisterStdCtrlsClasses();
@@ -55,12 +55,6 @@ NestedControls::NestedControls() {
   AddTrackStyle(*sheet, "scrollbarhtrackstyle", {10, 8});
   AddTrackStyle(*sheet, "scrollbarvtrackstyle", {8, 10});
   TStyleManager::SetStyle(std::move(sheet));
-}
-
-NestedControls::~NestedControls() {
-  Scene.DeleteChildren();
-  TStyleManager::SetStyle(nullptr);
-  TStyleManager::UnInitialize();
 }
 
 } // namespace Fmx::Test

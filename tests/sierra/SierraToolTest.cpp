@@ -5,29 +5,36 @@
 #include "tests/sierra/SierraSheetFixture.h"
 
 #include "styles/artwork/AtlasRegions.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace Kivra::SierraTest {
 namespace {
 
-// "key: value" lines of a kivra command's standard output (stderr folded in).
+namespace fs = std::filesystem;
+
+// "key: value" lines of a kivra command's standard output and error.
 std::map<std::string, std::string> RunTool(const std::string& arguments) {
+  std::vector<std::string> args;
+  std::istringstream words(arguments);
+  for (std::string word; words >> word;) args.push_back(word);
+  const fs::path folder = fs::temp_directory_path() / ("kivra-sierra-tool-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const Fmx::Test::TToolRun run = Fmx::Test::RunTool(KIVRA_TOOL, args, folder);
+  fs::remove_all(folder);
   std::map<std::string, std::string> out;
-  struct TCloser { void operator()(FILE* f) const { pclose(f); } };
-  std::unique_ptr<FILE, TCloser> pipe(popen((std::string(KIVRA_TOOL) + " " + arguments + " 2>&1").c_str(), "r"));
-  if (!pipe) return out;
-  char line[512];
-  while (fgets(line, sizeof line, pipe.get())) {
-    std::string s(line);
-    if (!s.empty() && s.back() == '\n') s.pop_back();
+  std::istringstream lines(run.Out + run.Err);
+  for (std::string s; std::getline(lines, s);) {
     const size_t colon = s.rfind(": ");
     if (colon == std::string::npos) out[s] = "";
     else out[s.substr(0, colon)] = s.substr(colon + 2);

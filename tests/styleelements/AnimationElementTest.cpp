@@ -9,7 +9,7 @@
 #include "styles/FloatKeyAnimation.h"
 #include "styles/Rectangle.h"
 #include "styles/StyleHolders.h"
-#include "tests/styleelements/ElementScene.h"
+#include "tests/support/ElementScene.h"
 
 #include <gtest/gtest.h>
 

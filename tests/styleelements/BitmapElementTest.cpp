@@ -16,7 +16,7 @@
 #include "styles/CheckStyleObject.h"
 #include "styles/StyleObject.h"
 #include "styles/StylesObjectsUnit.h"
-#include "tests/styleelements/ElementScene.h"
+#include "tests/support/ElementScene.h"
 
 #include <gtest/gtest.h>
 

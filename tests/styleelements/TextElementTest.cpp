@@ -8,7 +8,7 @@
 #include "styles/ButtonStyleTextObject.h"
 #include "styles/StylesObjectsUnit.h"
 #include "styles/TabStyleTextObject.h"
-#include "tests/styleelements/ElementScene.h"
+#include "tests/support/ElementScene.h"
 
 #include <gtest/gtest.h>
 

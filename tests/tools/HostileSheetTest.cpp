@@ -5,18 +5,13 @@
 // above what any case needs, and fails its case; no case is timed.
 
 #include "platform/graphics/Bitmap.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Fmx {
 namespace {
@@ -25,7 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr TAlphaColor Red = 0xFFFF0000, Green = 0xFF00FF00;
 constexpr long MemoryAllowanceKb = 64 * 1024;
-constexpr rlim_t CpuLimitSeconds = 120;
+constexpr unsigned CpuLimitSeconds = 120;
 
 // The render fixture's atlas (red, green, blue, yellow, magenta and grey squares of 4 pixels
 // at 1x), as image holder "fixture.png", then whatever the case adds.
@@ -95,60 +90,18 @@ std::string HugePngs(const std::string& name, const std::vector<std::pair<uint32
   return s + ">\nend\n";
 }
 
-struct TRun {
-  int ExitCode = -1;
-  bool Killed = false;
-  long PeakKb = 0;
-  std::string Out, Err;
-};
+using TRun = Test::TToolRun;
+using Test::ReadText;
 
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class HostileSheet : public ::testing::Test {
+class HostileSheet : public Test::ToolRunTest {
 protected:
-  void SetUp() override {
-    FDir = fs::temp_directory_path() /
-           ("kivra-hostile-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(FDir);
-  }
-  void TearDown() override { fs::remove_all(FDir); }
-
-  std::string Path(const std::string& name) const { return (FDir / name).string(); }
+  HostileSheet() : ToolRunTest("kivra-hostile") {}
 
   // Runs kivra-boot with Args under the CPU limit; answers its exit, output and peak memory.
   TRun Run(const std::vector<std::string>& args) {
-    const std::string out = Path("stdout"), err = Path("stderr");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      const rlimit cpu{CpuLimitSeconds, CpuLimitSeconds};
-      ::setrlimit(RLIMIT_CPU, &cpu);
-      const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(o, 1);
-      ::dup2(e, 2);
-      std::vector<char*> argv{const_cast<char*>(KIVRA_BOOT_TOOL)};
-      for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(KIVRA_BOOT_TOOL, argv.data());
-      ::_exit(127);
-    }
-    TRun run;
-    int status = 0;
-    rusage usage{};
-    EXPECT_EQ(::wait4(pid, &status, 0, &usage), pid);
-    run.Killed = WIFSIGNALED(status);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.PeakKb = usage.ru_maxrss;
-    run.Out = ReadText(out);
-    run.Err = ReadText(err);
-    return run;
+    Test::TToolRunOptions options;
+    options.CpuLimitSeconds = CpuLimitSeconds;
+    return RunTool(KIVRA_BOOT_TOOL, args, options);
   }
 
   // Compiles Text to a style container and answers its path.
@@ -164,8 +117,6 @@ protected:
     const std::string bytes = ReadText(file);
     return TBitmap::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   }
-
-  fs::path FDir;
 };
 
 TEST_F(HostileSheet, EveryCaseAnswersWithBoundedMemory) {

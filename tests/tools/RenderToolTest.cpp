@@ -5,13 +5,12 @@
 
 #include "platform/graphics/Bitmap.h"
 
+#include "tests/support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace Fmx {
 namespace {
@@ -21,41 +20,17 @@ namespace fs = std::filesystem;
 constexpr TAlphaColor RedFace = 0xFFFF0000, GreenFace = 0xFF00FF00, BlueFace = 0xFF0000FF,
                       YellowFace = 0xFFFFFF00, MagentaFace = 0xFFFF00FF, GreyFace = 0xFF808080;
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s)
-    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using Test::ReadText;
 
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class RenderTool : public ::testing::Test {
+class RenderTool : public Test::ToolRunTest {
 protected:
-  void SetUp() override {
-    FDir = fs::temp_directory_path() /
-           ("kivra-render-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(FDir);
-  }
-  void TearDown() override { fs::remove_all(FDir); }
-
-  std::string Path(const std::string& name) const { return (FDir / name).string(); }
+  RenderTool() : ToolRunTest("kivra-render") {}
 
   // Runs kivra-boot; answers its exit code and fills Err with stderr.
   int Run(const std::vector<std::string>& args, std::string* err = nullptr) {
-    std::string cmd = Quote(KIVRA_BOOT_TOOL);
-    for (const std::string& a : args)
-      cmd += " " + Quote(a);
-    cmd += " >" + Quote(Path("stdout")) + " 2>" + Quote(Path("stderr"));
-    const int status = std::system(cmd.c_str());
-    if (err) *err = ReadText(Path("stderr"));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const Test::TToolRun run = RunTool(KIVRA_BOOT_TOOL, args);
+    if (err) *err = run.Err;
+    return run.ExitCode;
   }
 
   // Renders with the fixture sheet and reads the picture back.
@@ -78,8 +53,6 @@ protected:
     EXPECT_EQ(err, line + "\n");
     EXPECT_EQ(ReadText(Path("stdout")), "");
   }
-
-  fs::path FDir;
 };
 
 TEST_F(RenderTool, PictureIsTheControlAndItsMarginRoundedUpToPixels) {

@@ -4,84 +4,43 @@
 #include "stream/StyleContainer.h"
 #include "stream/TextForm.h"
 
+#include "tests/support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace Fmx {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TRun {
-  int Code = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s)
-    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using TRun = Test::TToolRun;
+using Test::ReadText;
 
 void WriteBytes(const fs::path& p, std::span<const uint8_t> bytes) {
   std::ofstream out(p, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-class Tool : public ::testing::Test {
+class Tool : public Test::ToolRunTest {
 protected:
-  void SetUp() override {
-    FDir = fs::temp_directory_path() /
-           ("kivra-tool-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(FDir);
-  }
-  void TearDown() override { fs::remove_all(FDir); }
-
-  std::string Path(const std::string& name) const { return (FDir / name).string(); }
-  std::string WriteFile(const std::string& name, std::string_view text) {
-    std::ofstream(Path(name), std::ios::binary) << text;
-    return Path(name);
-  }
+  Tool() : ToolRunTest("kivra-tool") {}
 
   // Runs a tool binary with stdin from Input; a death by signal shows as 128 + the signal.
-  TRun Run(const std::vector<std::string>& args, const std::string& input = "",
-           const char* tool = KIVRA_TOOL) {
-    std::string in = WriteFile("stdin", input);
-    std::string cmd = Quote(tool);
-    for (const std::string& a : args)
-      cmd += " " + Quote(a);
-    cmd += " <" + Quote(in) + " >" + Quote(Path("stdout")) + " 2>" + Quote(Path("stderr"));
-    int status = std::system(cmd.c_str());
-    TRun r;
-    r.Code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.Out = ReadText(Path("stdout"));
-    r.Err = ReadText(Path("stderr"));
-    return r;
+  TRun Run(const std::vector<std::string>& args, const std::string& input = "", const char* tool = KIVRA_TOOL) {
+    Test::TToolRunOptions options;
+    options.Input = input;
+    return RunTool(tool, args, options);
   }
 
   // A failure: exit code 1, nothing on stdout, one line on stderr.
   void ExpectFailure(const TRun& r, const std::string& line) {
-    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.ExitCode, 1);
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, line + "\n");
   }
-
-  fs::path FDir;
 };
 
 const char* const SampleText = "object Root: TComponent\n"
@@ -100,7 +59,7 @@ const char* const SampleText = "object Root: TComponent\n"
 
 TEST_F(Tool, HelpListsEveryCommand) {
   TRun r = Run({"--help"});
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Err, "");
   for (const char* c : {"dump FILE|@RESOURCE", "compile TEXT|- -o FILE [--container]",
                         "stats FILE|@RESOURCE", "check FILE|@RESOURCE [--strict|--style]"})
@@ -110,19 +69,19 @@ TEST_F(Tool, HelpListsEveryCommand) {
 TEST_F(Tool, CompileThenDumpGivesTheTextBack) {
   std::string text = WriteFile("sample.txt", SampleText);
   TRun r = Run({"compile", text, "-o", Path("sample.bin")});
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out + r.Err, "");
   std::vector<uint8_t> expected = ObjectTextToBinary(SampleText);
   std::string bin = ReadText(Path("sample.bin"));
   EXPECT_EQ(std::vector<uint8_t>(bin.begin(), bin.end()), expected);
 
   r = Run({"dump", Path("sample.bin")});
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out, SampleText);
 
   // From stdin, as a container; dump shows the stream inside.
   r = Run({"compile", "-", "--container", "-o", Path("sample.style")}, SampleText);
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   std::string style = ReadText(Path("sample.style"));
   EXPECT_EQ(style.substr(0, 13), "FMX_STYLE 2.0");
   EXPECT_EQ(style.substr(13), bin);
@@ -132,7 +91,7 @@ TEST_F(Tool, CompileThenDumpGivesTheTextBack) {
 
 TEST_F(Tool, ResourcesAreEmbeddedInKivraOnly) {
   TRun r = Run({"dump", "@kivrasample"});
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out, "object Sample: TComponent\n  Tag = 300\n  object Child: TComponent\n    Tag = "
                    "-1\n  end\nend\n");
   ExpectFailure(Run({"dump", "@KIVRASAMPLE"}, "", KIVRA_BOOT_TOOL),
@@ -159,9 +118,9 @@ TEST_F(Tool, StatsCountsEveryValueUnderItsTag) {
                                         "  object TB\n"
                                         "  end\n"
                                         "end\n");
-  ASSERT_EQ(Run({"compile", text, "--container", "-o", Path("s.style")}).Code, 0);
+  ASSERT_EQ(Run({"compile", text, "--container", "-o", Path("s.style")}).ExitCode, 0);
   TRun r = Run({"stats", Path("s.style")});
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Err, "");
   const std::string size = std::to_string(fs::file_size(Path("s.style")));
   EXPECT_EQ(r.Out, "bytes: " + size +
@@ -200,8 +159,8 @@ TEST_F(Tool, StatsCountsEveryValueUnderItsTag) {
 
 TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
   std::string text = WriteFile("sample.txt", SampleText);
-  ASSERT_EQ(Run({"compile", text, "-o", Path("sample.bin")}).Code, 0);
-  ASSERT_EQ(Run({"compile", text, "--container", "-o", Path("sample.style")}).Code, 0);
+  ASSERT_EQ(Run({"compile", text, "-o", Path("sample.bin")}).ExitCode, 0);
+  ASSERT_EQ(Run({"compile", text, "--container", "-o", Path("sample.style")}).ExitCode, 0);
   const std::string lenient = "objects: 3\nskipped-properties: 1\nskipped-objects: 2\nbroken-off: no\n";
 
   ExpectFailure(Run({"check", Path("sample.bin")}), "kivra: Class TMystery not found");
@@ -212,13 +171,13 @@ TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
         {"check", Path("sample.style"), "--style"},
         {"check", Path("sample.bin"), "--style"}}) {
     TRun r = Run(args);
-    EXPECT_EQ(r.Code, 0) << args.back();
+    EXPECT_EQ(r.ExitCode, 0) << args.back();
     EXPECT_EQ(r.Out, lenient) << args.back();
   }
   ExpectFailure(Run({"check", text, "--style"}), "kivra: no style sheet");
 
   TRun r = Run({"check", "@kivrasample"});
-  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out, "objects: 2\nskipped-properties: 0\nskipped-objects: 0\nbroken-off: no\n");
 }
 
@@ -226,12 +185,12 @@ TEST_F(Tool, CheckReadsStrictlyOrAsAStyleSheet) {
 // the window reads strictly, every one of its 63 objects.
 TEST_F(Tool, TheDemoWindowsDefinitionIsEmbeddedAndReadsStrictly) {
   TRun stats = Run({"stats", "@TFORM3"});
-  EXPECT_EQ(stats.Code, 0) << stats.Err;
+  EXPECT_EQ(stats.ExitCode, 0) << stats.Err;
   for (const char* line : {"\ncontainer: no\nobjects: 63\ndepth: 3\n", "\nclass TForm3: 1\n"})
     EXPECT_NE(stats.Out.find(line), std::string::npos) << line << " in\n" << stats.Out;
   for (const char* args : {"--strict", ""}) {
     TRun check = Run(*args ? std::vector<std::string>{"check", "@tform3", args} : std::vector<std::string>{"check", "@TFORM3"});
-    EXPECT_EQ(check.Code, 0) << check.Err;
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
     EXPECT_EQ(check.Out, "objects: 63\nskipped-properties: 0\nskipped-objects: 0\nbroken-off: no\n") << args;
   }
 }
@@ -243,7 +202,7 @@ TEST_F(Tool, CheckReportsALenientReadThatBrokeOff) {
   const std::size_t cut = sheet.size() - 4; // within D's property "Bogus"
   WriteBytes(Path("cut.style"), std::span<const uint8_t>(sheet.data(), cut));
   TRun r = Run({"check", Path("cut.style")});
-  EXPECT_EQ(r.Code, 1);
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Out, "objects: 3\nskipped-properties: 0\nskipped-objects: 2\nbroken-off: yes\n");
   EXPECT_EQ(r.Err, "kivra: the read broke off at byte " + std::to_string(cut) + " of " +
                        std::to_string(cut) + ": Stream read error\n");
@@ -254,7 +213,7 @@ TEST_F(Tool, CheckReportsALenientReadThatBrokeOff) {
   badTag[tagAt] = 0x40;
   WriteBytes(Path("bad.style"), badTag);
   r = Run({"check", Path("bad.style"), "--style"});
-  EXPECT_EQ(r.Code, 1);
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Out, "objects: 3\nskipped-properties: 0\nskipped-objects: 2\nbroken-off: yes\n");
   EXPECT_EQ(r.Err, "kivra: the read broke off at byte " + std::to_string(tagAt) + " of " +
                        std::to_string(sheet.size()) + ": Invalid stream format\n");
@@ -310,7 +269,7 @@ TEST_F(Tool, TruncatedAndCorruptedStreamsNeverCrash) {
     WriteBytes(Path("d.bin"), damaged);
     for (const char* command : {"dump", "stats", "check"}) {
       TRun r = Run({command, Path("d.bin")});
-      EXPECT_TRUE(r.Code == 0 || r.Code == 1) << command << " " << n << " exit " << r.Code;
+      EXPECT_TRUE(r.ExitCode == 0 || r.ExitCode == 1) << command << " " << n << " exit " << r.ExitCode;
       EXPECT_LE(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << command << " " << n << r.Err;
     }
   }

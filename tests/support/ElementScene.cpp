@@ -1,9 +1,7 @@
-#include "tests/styleelements/ElementScene.h"
+#include "tests/support/ElementScene.h"
 
 #include "platform/rtl/ClassBuilder.h"
-#include "tests/graphics/GraphicsTestUtil.h"
-
-#include <cmath>
+#include "tests/support/GraphicsTestUtil.h"
 
 namespace Fmx::Test {
 
@@ -47,41 +45,8 @@ void AddRegion(TBitmapLinks& link, float x, float y, float w, float h, float ins
   link.AddLink(2, {2 * x, 2 * y, 2 * (x + w), 2 * (y + h)}, {2 * insets, 2 * insets, 2 * insets, 2 * insets});
 }
 
-TElementScene::TElementScene(float width, float height, float scale)
-    : TFmxObject(nullptr), FWidth(width), FHeight(height), FScale(scale),
-      FBitmap(int(std::ceil(width * scale)), int(std::ceil(height * scale)), scale) {
+TElementScene::TElementScene(float width, float height, float scale) : TTestScene(width, height, scale) {
   AddObject(MakeAtlas());
-  FHost.Realign({0, 0, width, height});
-}
-
-TElementScene::~TElementScene() { FHost.Clear(); }
-
-void TElementScene::PaintAll() {
-  UpdateRects.clear();
-  FHost.PrepareForPaint();
-  TCanvas canvas(FBitmap);
-  if (!canvas.BeginScene()) return;
-  FCanvas = &canvas;
-  canvas.Clear(White);
-  FHost.Paint(canvas, {0, 0, FWidth, FHeight});
-  FCanvas = nullptr;
-  canvas.EndScene();
-}
-
-void TElementScene::PaintArea(const TRectF& dirty) {
-  UpdateRects.clear();
-  FHost.PrepareForPaint();
-  TCanvas canvas(FBitmap);
-  if (!canvas.BeginScene()) return;
-  FCanvas = &canvas;
-  canvas.ClearRect(dirty, White);
-  FHost.Paint(canvas, dirty);
-  FCanvas = nullptr;
-  canvas.EndScene();
-}
-
-TAlphaColor TElementScene::At(float x, float y) const {
-  return FBitmap.Pixel(int(std::floor(x * FScale)), int(std::floor(y * FScale)));
 }
 
 } // namespace Fmx::Test

@@ -1,4 +1,4 @@
-#include "tests/graphics/GraphicsTestUtil.h"
+#include "tests/support/GraphicsTestUtil.h"
 
 #include <spng.h>
 
