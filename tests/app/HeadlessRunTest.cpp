@@ -3,15 +3,14 @@
 // with a damaged definition, it reports the failure and ends with exit code 1.
 
 #include "platform/graphics/Bitmap.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 
 namespace Fmx {
 namespace {
@@ -23,9 +22,9 @@ struct TDemoPicture {
   int ExitCode = -1;
   TDemoPicture() {
     fs::path png = fs::temp_directory_path() / ("kivrademo-" + std::to_string(::getpid()) + ".png");
-    std::string cmd = "KIVRA_SCALE=1 KIVRA_HEADLESS_PNG='" + png.string() + "' '" + KIVRA_DEMO + "' >/dev/null";
-    int status = std::system(cmd.c_str());
-    ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    Fmx::Test::TToolRunOptions options;
+    options.Environment = {"KIVRA_SCALE=1", "KIVRA_HEADLESS_PNG=" + png.string()};
+    ExitCode = Fmx::Test::RunTool(KIVRA_DEMO, {}, {}, options).ExitCode;
     std::ifstream in(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     fs::remove(png);
@@ -86,15 +85,12 @@ TEST(DemoRun, TheTitleBarIsPaintedFromTheStyle) {
 // line, runs its halt routine and ends with exit code 1 (not with an abort); no picture is made.
 TEST(DemoRun, AFailingMainBlockIsReportedAndEndsWithExitCodeOne) {
   fs::path png = fs::temp_directory_path() / ("kivrademo-broken-" + std::to_string(::getpid()) + ".png");
-  fs::path err = fs::temp_directory_path() / ("kivrademo-broken-" + std::to_string(::getpid()) + ".err");
-  std::string cmd = "KIVRA_HEADLESS_PNG='" + png.string() + "' '" + KIVRA_DEMO_BROKEN_WINDOW +
-                    "' >/dev/null 2>'" + err.string() + "'";
-  int status = std::system(cmd.c_str());
-  std::ifstream in(err);
-  std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  fs::remove(err);
-  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  Fmx::Test::TToolRunOptions options;
+  options.Environment = {"KIVRA_HEADLESS_PNG=" + png.string()};
+  const Fmx::Test::TToolRun run = Fmx::Test::RunTool(KIVRA_DEMO_BROKEN_WINDOW, {}, {}, options);
+  const std::string& message = run.Err;
+  EXPECT_FALSE(run.Killed) << "ended by signal " << run.ExitCode - 128;
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(message, "KivraDemo: Error reading Form3.ClientHeight: Invalid property value\n");
   EXPECT_FALSE(fs::exists(png));
   fs::remove(png);

@@ -2,14 +2,13 @@
 // on a 40 x 20 control with 6 units of margin, at 1x and 2x.
 
 #include "platform/graphics/Bitmap.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 
 namespace Fmx {
 namespace {
@@ -18,11 +17,12 @@ namespace fs = std::filesystem;
 
 TBitmap Render(const std::string& state, int scale) {
   fs::path out = fs::temp_directory_path() / ("kivra-ring-" + std::to_string(::getpid()) + ".png");
-  std::string cmd = std::string("'") + KIVRA_BOOT_TOOL + "' render ringstyle --sheet '" + RING_FIXTURE +
-                    "' --margin 6 --scale " + std::to_string(scale) + " --state " + state + " -o '" +
-                    out.string() + "'";
-  int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  const Fmx::Test::TToolRun run =
+      Fmx::Test::RunTool(KIVRA_BOOT_TOOL,
+                         {"render", "ringstyle", "--sheet", RING_FIXTURE, "--margin", "6", "--scale",
+                          std::to_string(scale), "--state", state, "-o", out.string()},
+                         {});
+  EXPECT_TRUE(run.ExitCode == 0) << "kivra render ringstyle --state " << state << "\n" << run.Err;
   std::ifstream in(out, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   fs::remove(out);

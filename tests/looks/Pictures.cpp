@@ -1,12 +1,12 @@
 #include "tests/looks/Pictures.h"
 
+#include "tests/support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Fmx::Looks {
@@ -14,24 +14,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s)
-    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
 fs::path TempFile(const std::string& what) {
   static int serial = 0;
   return fs::temp_directory_path() / ("kivra-looks-" + std::to_string(::getpid()) + "-" +
                                       std::to_string(++serial) + "-" + what + ".png");
 }
 
-// Runs Command; on success reads the PNG it wrote to File.
-TBitmap RunForPicture(const std::string& command, const fs::path& file) {
-  const int status = std::system(command.c_str());
-  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  EXPECT_EQ(code, 0) << command;
+// Runs Program with Args (and Environment settings); on success reads the PNG it wrote to File.
+TBitmap RunForPicture(const std::string& program, const std::vector<std::string>& args, const fs::path& file,
+                      const std::vector<std::string>& environment = {}) {
+  Test::TToolRunOptions options;
+  options.Environment = environment;
+  const Test::TToolRun run = Test::RunTool(program, args, {}, options);
+  const int code = run.ExitCode;
+  std::string command = program;
+  for (const std::string& a : args) command += " " + a;
+  EXPECT_EQ(code, 0) << command << "\n" << run.Err;
   std::ifstream in(file, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
@@ -57,20 +55,17 @@ int A(TAlphaColor c) {
 
 TBitmap RenderStyle(const std::string& style, const std::vector<std::string>& args) {
   const fs::path out = TempFile("render");
-  std::string cmd = Quote(KIVRA_TOOL) + " render " + Quote(style);
-  for (const std::string& a : args)
-    cmd += " " + Quote(a);
-  cmd += " -o " + Quote(out.string()) + " >/dev/null";
-  return RunForPicture(cmd, out);
+  std::vector<std::string> all{"render", style};
+  all.insert(all.end(), args.begin(), args.end());
+  all.insert(all.end(), {"-o", out.string()});
+  return RunForPicture(KIVRA_TOOL, all, out);
 }
 
 TBitmap DemoPicture(const std::vector<std::string>& environment) {
   const fs::path out = TempFile("demo");
-  std::string cmd = "env";
-  for (const std::string& e : environment)
-    cmd += " " + Quote(e);
-  cmd += " KIVRA_HEADLESS_PNG=" + Quote(out.string()) + " " + Quote(KIVRA_DEMO) + " >/dev/null";
-  return RunForPicture(cmd, out);
+  std::vector<std::string> settings = environment;
+  settings.push_back("KIVRA_HEADLESS_PNG=" + out.string());
+  return RunForPicture(KIVRA_DEMO, {}, out, settings);
 }
 
 TInk DarkInk() {

@@ -9,29 +9,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 
-#include <unistd.h>
-
 namespace Kivra::SierraTest {
 namespace {
-
-namespace fs = std::filesystem;
 
 // "key: value" lines of a kivra command's standard output and error.
 std::map<std::string, std::string> RunTool(const std::string& arguments) {
   std::vector<std::string> args;
   std::istringstream words(arguments);
   for (std::string word; words >> word;) args.push_back(word);
-  const fs::path folder = fs::temp_directory_path() / ("kivra-sierra-tool-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const Fmx::Test::TToolRun run = Fmx::Test::RunTool(KIVRA_TOOL, args, folder);
-  fs::remove_all(folder);
+  const Fmx::Test::TToolRun run = Fmx::Test::RunTool(KIVRA_TOOL, args, {});
   std::map<std::string, std::string> out;
   std::istringstream lines(run.Out + run.Err);
   for (std::string s; std::getline(lines, s);) {

@@ -12,8 +12,35 @@ namespace Fmx::Test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The test's environment with Settings ("NAME=VALUE") replacing or adding variables.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    bool replaced = false;
+    for (const std::string& s : settings) replaced = replaced || s.substr(0, s.find('=')) == name;
+    if (!replaced) env.emplace_back(entry);
+  }
+  env.insert(env.end(), settings.begin(), settings.end());
+  return env;
+}
+
+} // namespace
+
 TToolRun RunTool(const std::string& program, const std::vector<std::string>& args, const fs::path& folder,
                  const TToolRunOptions& options) {
+  if (folder.empty()) {
+    static int serial = 0;
+    const fs::path own = fs::temp_directory_path() /
+                         ("kivra-run-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::create_directories(own);
+    TToolRun run = RunTool(program, args, own, options);
+    fs::remove_all(own);
+    return run;
+  }
   const std::string in = (folder / "stdin").string(), out = (folder / "stdout").string(),
                     err = (folder / "stderr").string();
   std::ofstream(in, std::ios::binary) << options.Input;
@@ -21,6 +48,10 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  std::vector<std::string> env = EnvironmentWith(options.Environment);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (options.CpuLimitSeconds > 0) {
@@ -34,7 +65,7 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
     ::dup2(i, 0);
     ::dup2(o, 1);
     ::dup2(e, 2);
-    ::execv(program.c_str(), argv.data());
+    ::execve(program.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
   TToolRun run;

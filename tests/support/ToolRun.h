@@ -22,12 +22,14 @@ struct TToolRun {
 };
 
 struct TToolRunOptions {
-  std::string Input;            // standard input
-  unsigned CpuLimitSeconds = 0; // 0: no limit
+  std::string Input;                    // standard input
+  std::vector<std::string> Environment; // "NAME=VALUE" settings over the test's own
+  unsigned CpuLimitSeconds = 0;         // 0: no limit
 };
 
 // Runs Program with Args, its streams passing through the files "stdin", "stdout" and "stderr"
-// of Folder (which must exist); they stay there for a look afterwards.
+// of Folder (which must exist); they stay there for a look afterwards. With no Folder, a
+// temporary one of the run's own is made and removed again.
 TToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
                  const std::filesystem::path& folder, const TToolRunOptions& options = {});
 
@@ -46,7 +48,7 @@ protected:
   std::string WriteFile(const std::string& name, std::string_view text);
   TToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
                    const TToolRunOptions& options = {}) const {
-    return Test::RunTool(program, args, FDir, options);
+    return Fmx::Test::RunTool(program, args, FDir, options);
   }
 
   std::filesystem::path FDir;

@@ -90,16 +90,16 @@ std::string HugePngs(const std::string& name, const std::vector<std::pair<uint32
   return s + ">\nend\n";
 }
 
-using TRun = Test::TToolRun;
-using Test::ReadText;
+using TRun = Fmx::Test::TToolRun;
+using Fmx::Test::ReadText;
 
-class HostileSheet : public Test::ToolRunTest {
+class HostileSheet : public Fmx::Test::ToolRunTest {
 protected:
   HostileSheet() : ToolRunTest("kivra-hostile") {}
 
   // Runs kivra-boot with Args under the CPU limit; answers its exit, output and peak memory.
   TRun Run(const std::vector<std::string>& args) {
-    Test::TToolRunOptions options;
+    Fmx::Test::TToolRunOptions options;
     options.CpuLimitSeconds = CpuLimitSeconds;
     return RunTool(KIVRA_BOOT_TOOL, args, options);
   }

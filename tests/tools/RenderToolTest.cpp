@@ -20,15 +20,15 @@ namespace fs = std::filesystem;
 constexpr TAlphaColor RedFace = 0xFFFF0000, GreenFace = 0xFF00FF00, BlueFace = 0xFF0000FF,
                       YellowFace = 0xFFFFFF00, MagentaFace = 0xFFFF00FF, GreyFace = 0xFF808080;
 
-using Test::ReadText;
+using Fmx::Test::ReadText;
 
-class RenderTool : public Test::ToolRunTest {
+class RenderTool : public Fmx::Test::ToolRunTest {
 protected:
   RenderTool() : ToolRunTest("kivra-render") {}
 
   // Runs kivra-boot; answers its exit code and fills Err with stderr.
   int Run(const std::vector<std::string>& args, std::string* err = nullptr) {
-    const Test::TToolRun run = RunTool(KIVRA_BOOT_TOOL, args);
+    const Fmx::Test::TToolRun run = RunTool(KIVRA_BOOT_TOOL, args);
     if (err) *err = run.Err;
     return run.ExitCode;
   }

@@ -16,21 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using TRun = Test::TToolRun;
-using Test::ReadText;
+using TRun = Fmx::Test::TToolRun;
+using Fmx::Test::ReadText;
 
 void WriteBytes(const fs::path& p, std::span<const uint8_t> bytes) {
   std::ofstream out(p, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-class Tool : public Test::ToolRunTest {
+class Tool : public Fmx::Test::ToolRunTest {
 protected:
   Tool() : ToolRunTest("kivra-tool") {}
 
   // Runs a tool binary with stdin from Input; a death by signal shows as 128 + the signal.
   TRun Run(const std::vector<std::string>& args, const std::string& input = "", const char* tool = KIVRA_TOOL) {
-    Test::TToolRunOptions options;
+    Fmx::Test::TToolRunOptions options;
     options.Input = input;
     return RunTool(tool, args, options);
   }
