@@ -19,7 +19,7 @@
 #include "platform/fmx/CustomForm.h"
 #include "platform/fmx/WindowService.h"
 #include "platform/native/OffscreenBackend.h"
-#include "tests/fmx_services/FrameworkFixture.h"
+#include "tests/platform/fmx/FrameworkFixture.h"
 
 #include <memory>
 #include <string>

@@ -20,7 +20,7 @@
 #include "platform/rtl/ClassRegistry.h"
 #include "styles/ActiveStyleObject.h"
 #include "styles/CustomStyleObject.h"
-#include "tests/native/NativeTestSupport.h"
+#include "tests/platform/native/NativeTestSupport.h"
 
 #include <gtest/gtest.h>
 

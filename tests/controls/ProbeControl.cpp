@@ -1,9 +1,0 @@
-#include "tests/controls/ProbeControl.h"
-
-#include "platform/rtl/ClassBuilder.h"
-
-namespace Fmx::Test {
-
-FMX_IMPLEMENT_CLASS(TProbeControl)
-
-} // namespace Fmx::Test
