@@ -21,13 +21,15 @@
 namespace Fmx::Test {
 
 void UseSierraSheet() {
-  RegisterFmxClasses({TStyleDescription::StaticClass(), TStyleTag::StaticClass(), TStyleContainer::StaticClass(),
-                      TStyleBook::StaticClass(), TLayout::StaticClass()});
+  RegisterFmxClasses({TStyleDescription::StaticClass(), TStyleTag::StaticClass(),
+                      TStyleContainer::StaticClass(), TStyleBook::StaticClass(),
+                      TLayout::StaticClass()});
   RegisterStyleElementClasses();
   Kivra::Styles::RegisterClasses();
   RegisterStdCtrlsClasses();
   std::unique_ptr<TComponent> sheet = LoadStyleContainer(TResources::Load("SIERRASTYLE"));
-  if (!sheet || !sheet->Is<TFmxObject>()) throw std::runtime_error("the embedded Sierra sheet did not load");
+  if (!sheet || !sheet->Is<TFmxObject>())
+    throw std::runtime_error("the embedded Sierra sheet did not load");
   TStyleManager::SetStyle(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(sheet.release())));
 }
 
@@ -44,7 +46,8 @@ TFmxObject* SceneTest::LoadObject(std::string_view text) {
   TObjectReader reader(bytes, TReadMode::Strict);
   std::unique_ptr<TComponent> read = reader.ReadComponent();
   if (!read || !read->Is<TFmxObject>()) throw std::runtime_error("not an object of the tree");
-  TFmxObject* object = Scene.AddObject(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(read.release())));
+  TFmxObject* object =
+      Scene.AddObject(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(read.release())));
   Scene.Prepare();
   return object;
 }
@@ -54,7 +57,9 @@ TAlphaColor SceneTest::PixelAt(TPointF p) {
   return Scene.Bitmap().Pixel(static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)));
 }
 
-bool IsDark(TAlphaColor c) { return RedOf(c) < 110 && GreenOf(c) < 110 && BlueOf(c) < 110; }
+bool IsDark(TAlphaColor c) {
+  return RedOf(c) < 110 && GreenOf(c) < 110 && BlueOf(c) < 110;
+}
 
 std::string Describe(TAlphaColor c) {
   char text[16];

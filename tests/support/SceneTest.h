@@ -17,7 +17,9 @@
 namespace Fmx::Test {
 
 // A control's bounds by its top-left corner and size.
-inline TRectF Bounds(float x, float y, float width, float height) { return TRectF(TPointF(x, y), width, height); }
+inline TRectF Bounds(float x, float y, float width, float height) {
+  return TRectF(TPointF(x, y), width, height);
+}
 
 // Registers the classes the embedded Sierra sheet (SIERRASTYLE) is made of, and the framework's
 // own a window definition stores, then makes the sheet the active style. The test executable
@@ -57,7 +59,9 @@ protected:
   void Down(TPointF p, Native::TShiftState shift = 0) {
     Scene.Host().MouseDown(Native::TMouseButton::Left, shift, p);
   }
-  void Up(TPointF p, Native::TShiftState shift = 0) { Scene.Host().MouseUp(Native::TMouseButton::Left, shift, p); }
+  void Up(TPointF p, Native::TShiftState shift = 0) {
+    Scene.Host().MouseUp(Native::TMouseButton::Left, shift, p);
+  }
   void ClickAt(TPointF p, Native::TShiftState shift = 0) {
     Move(p, shift);
     Down(p, shift);

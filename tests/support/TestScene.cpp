@@ -9,8 +9,8 @@ namespace Fmx::Test {
 FMX_IMPLEMENT_CLASS(TTestScene)
 
 TTestScene::TTestScene(float width, float height, float scale)
-    : TOffscreenScene(int(std::ceil(width * scale)), int(std::ceil(height * scale)), scale), FWidth(width),
-      FHeight(height) {
+    : TOffscreenScene(int(std::ceil(width * scale)), int(std::ceil(height * scale)), scale),
+      FWidth(width), FHeight(height) {
   Host().Realign({0, 0, width, height});
 }
 

@@ -21,7 +21,8 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& setting
     const std::string_view entry(*e);
     const std::string_view name = entry.substr(0, entry.find('='));
     bool replaced = false;
-    for (const std::string& s : settings) replaced = replaced || s.substr(0, s.find('=')) == name;
+    for (const std::string& s : settings)
+      replaced = replaced || s.substr(0, s.find('=')) == name;
     if (!replaced) env.emplace_back(entry);
   }
   env.insert(env.end(), settings.begin(), settings.end());
@@ -30,12 +31,12 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& setting
 
 } // namespace
 
-TToolRun RunTool(const std::string& program, const std::vector<std::string>& args, const fs::path& folder,
-                 const TToolRunOptions& options) {
+TToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
+                 const fs::path& folder, const TToolRunOptions& options) {
   if (folder.empty()) {
     static int serial = 0;
-    const fs::path own = fs::temp_directory_path() /
-                         ("kivra-run-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    const fs::path own = fs::temp_directory_path() / ("kivra-run-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(++serial));
     fs::create_directories(own);
     TToolRun run = RunTool(program, args, own, options);
     fs::remove_all(own);
@@ -46,11 +47,13 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
   std::ofstream(in, std::ios::binary) << options.Input;
   // Everything the child needs is made before the fork: after it, only async-signal-safe calls.
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<std::string> env = EnvironmentWith(options.Environment);
   std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
+  for (std::string& e : env)
+    envp.push_back(e.data());
   envp.push_back(nullptr);
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -89,12 +92,15 @@ std::string ReadText(const fs::path& file) {
 }
 
 void ToolRunTest::SetUp() {
-  FDir = fs::temp_directory_path() / (FPrefix + "-" + std::to_string(::getpid()) + "-" +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  FDir =
+      fs::temp_directory_path() / (FPrefix + "-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(FDir);
 }
 
-void ToolRunTest::TearDown() { fs::remove_all(FDir); }
+void ToolRunTest::TearDown() {
+  fs::remove_all(FDir);
+}
 
 std::string ToolRunTest::WriteFile(const std::string& name, std::string_view text) {
   std::ofstream(Path(name), std::ios::binary) << text;
