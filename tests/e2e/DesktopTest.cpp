@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ protected:
     options.Manager = GetParam().Manager;
     // A light desktop, so that whatever the window paints outside its frame shows.
     options.DesktopColor = 0xFFFFFF;
-    ASSERT_TRUE(Demo.Start(KIVRA_DEMO, options)) << Demo.Error();
+    // KIVRA_E2E_DEMO runs the suite against another build of the program (an older one).
+    const char* other = std::getenv("KIVRA_E2E_DEMO");
+    ASSERT_TRUE(Demo.Start(other && *other ? other : KIVRA_DEMO, options)) << Demo.Error();
     // The title bar is painted from the style: wait for its first paint.
     ASSERT_TRUE(WaitUntil([&] { return Painted(); }, 10s))
         << "the window was never painted: title " << std::hex << TitlePixel(150) << ", Button1 "
