@@ -57,6 +57,16 @@ TEST_F(PopupBoxMenu, AClickOpensTheItemsWithTheChosenOneTickedAndOverTheBox) {
   AdvanceClock(0.2f);
   EXPECT_TRUE(IsBluish(PixelAt(Row(box, 1)))) << std::hex << PixelAt(Row(box, 1));
   EXPECT_FALSE(IsBluish(PixelAt(Row(box, 0))));
+  // Its text and tick turn white on the band; the other rows' stay black.
+  const auto darkPixels = [&](int n) {
+    const TRectF row = view.Item(n)->GetAbsoluteRect();
+    int dark = 0;
+    for (int y = int(row.Top) + 2; y < int(row.Bottom) - 2; ++y)
+      for (int x = int(row.Left); x < int(row.Right); ++x) dark += IsDark(Scene.Bitmap().Pixel(x, y));
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(1), 0) << "black text on the blue band";
+  EXPECT_GT(darkPixels(0), 10);
 }
 
 TEST_F(PopupBoxMenu, TheRowUnderThePointerIsHighlightedAndAReleaseOnItChoosesIt) {
