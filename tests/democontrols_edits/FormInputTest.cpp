@@ -105,10 +105,17 @@ std::string Offered(const TMenuPopup& menu) {
   return offered;
 }
 
+// The window's damage since its last drawing, in pixels.
+cairo_rectangle_int_t DamageExtents(Native::TNativeWindow& wnd) {
+  cairo_rectangle_int_t extents{};
+  cairo_region_get_extents(wnd.Damage(), &extents);
+  return extents;
+}
+
 TEST_F(EditsOnAForm, TheContextMenuOffersOnlyWhatTheEditCanDoNow) {
   auto form = TCommonCustomForm::CreateNew<TForm>(nullptr);
-  form->SetClientWidth(300);
-  form->SetClientHeight(200);
+  form->SetClientWidth(800);
+  form->SetClientHeight(600);
   auto* edit = static_cast<TEdit*>(form->AddObject(std::make_unique<TEdit>()));
   edit->SetBounds(20, 20, 153, 22);
   edit->SetText("abc");
@@ -119,12 +126,20 @@ TEST_F(EditsOnAForm, TheContextMenuOffersOnlyWhatTheEditCanDoNow) {
   ASSERT_EQ(form->GetFocused(), edit);
 
   // No selection and an empty clipboard: only Select All; Down goes straight to it.
+  wnd->Display();
   Click(wnd, {100, 31}, Native::TMouseButton::Right);
   ASSERT_NE(edit->ContextMenu(), nullptr);
   EXPECT_EQ(Offered(*edit->ContextMenu()), "---S");
+  // The menu lies over the whole window to hear every click, but opening and closing it
+  // repaint only around its panel (about 120 x 100 units at the pointer).
+  EXPECT_LT(DamageExtents(*wnd).width, 300);
+  EXPECT_LT(DamageExtents(*wnd).height, 200);
+  wnd->Display();
   Press(Native::vkDown);
   EXPECT_EQ(edit->ContextMenu()->View()->Highlighted(), 3);
   Press(Native::vkEscape);
+  EXPECT_LT(DamageExtents(*wnd).width, 300);
+  EXPECT_LT(DamageExtents(*wnd).height, 200);
 
   // With the text selected, Cut and Copy; Copy chosen by the keys fills the clipboard.
   Press('A', Native::ssCtrl);

@@ -81,6 +81,13 @@ void TMenuPopup::Place(const TMenuRequest& request, const TRectF& area) {
   FView->Realign();
 }
 
+void TMenuPopup::DoGetUpdateRect(TRectF& r) const {
+  r = FView->UpdateRect();
+  // The panel's shadow falls a little beyond its picture, to the right and below.
+  constexpr float ShadowReach = 8;
+  r.Inflate(ShadowReach, ShadowReach);
+}
+
 void TMenuPopup::Close() {
   if (FClosing) return;
   FClosing = true;

@@ -70,6 +70,11 @@ public:
   void MouseMove(Native::TShiftState shift, TPointF local) override;
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
 
+protected:
+  // The popup lies over the whole window but draws only its panel: a repaint of it (opening,
+  // closing) covers the panel and its shadow, not the window under it.
+  void DoGetUpdateRect(TRectF& r) const override;
+
 private:
   void Place(const TMenuRequest& request, const TRectF& area);
   // Closes, then tells OnChoose.
