@@ -117,6 +117,12 @@ TEST_P(DesktopTest, TitleBarDragFollowsThePointerInEvenSteps) {
       << " instead of 160, 80";
   // The pointer is where it grabbed the title bar: the window follows it exactly.
   EXPECT_TRUE(WaitUntil([&] { return Painted(); }, 5s));
+  // The next click is the window's at once (a manager takes the drag's release): one click
+  // checks CheckBox2 (at 504, 264), its box turning blue.
+  ASSERT_TRUE(Demo.Click(512, 273));
+  EXPECT_TRUE(
+      WaitUntil([&] { return Demo.GrabClient(504, 264, 524, 283).Count(IsBluish) > 20; }, 5s))
+      << "the first click after the drag was lost";
 }
 
 TEST_P(DesktopTest, MinimiseIsOfferedOnlyWhereTheWindowCanComeBackPainted) {
