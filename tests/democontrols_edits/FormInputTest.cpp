@@ -40,7 +40,9 @@ protected:
     Backend().DispatchMouseDown(at, button, 0, 1);
     Backend().DispatchMouseUp(at, button, 0);
   }
-  void Press(uint16_t key, Native::TShiftState shift = 0) { Backend().DispatchKeyDown({key, shift, false}); }
+  void Press(uint16_t key, Native::TShiftState shift = 0) {
+    Backend().DispatchKeyDown({key, shift, false});
+  }
 };
 
 TEST_F(EditsOnAForm, TypingClickingAndTheComboListGoThroughTheForm) {
@@ -101,7 +103,8 @@ TEST_F(EditsOnAForm, TypingClickingAndTheComboListGoThroughTheForm) {
 // each unavailable one.
 std::string Offered(const TMenuPopup& menu) {
   std::string offered;
-  for (int i = 0; i < menu.View()->Count(); ++i) offered += menu.View()->IsAvailable(i) ? "CCPS"[i] : '-';
+  for (int i = 0; i < menu.View()->Count(); ++i)
+    offered += menu.View()->IsAvailable(i) ? "CCPS"[i] : '-';
   return offered;
 }
 

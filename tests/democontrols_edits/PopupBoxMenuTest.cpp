@@ -62,7 +62,8 @@ TEST_F(PopupBoxMenu, AClickOpensTheItemsWithTheChosenOneTickedAndOverTheBox) {
     const TRectF row = view.Item(n)->GetAbsoluteRect();
     int dark = 0;
     for (int y = int(row.Top) + 2; y < int(row.Bottom) - 2; ++y)
-      for (int x = int(row.Left); x < int(row.Right); ++x) dark += IsDark(Scene.Bitmap().Pixel(x, y));
+      for (int x = int(row.Left); x < int(row.Right); ++x)
+        dark += IsDark(Scene.Bitmap().Pixel(x, y));
     return dark;
   };
   EXPECT_EQ(darkPixels(1), 0) << "black text on the blue band";

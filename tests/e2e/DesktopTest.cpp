@@ -160,9 +160,21 @@ TEST_P(DesktopTest, ZoomTakesTheScreenAndGivesItBack) {
   EXPECT_TRUE(WaitUntil([&] { return Demo.Window().Width == screenWidth; }, 5s))
       << "zoomed to " << Demo.Window().Width << " of " << screenWidth;
   EXPECT_TRUE(WaitUntil([&] { return Painted(); }, 5s));
+  // A manager maximises the window itself (and knows it is maximised), rather than the window
+  // merely taking the screen's size.
+  const auto maximised = [&] {
+    return HasWindowState(Demo.Server(), start.Id, "_NET_WM_STATE_MAXIMIZED_HORZ") &&
+           HasWindowState(Demo.Server(), start.Id, "_NET_WM_STATE_MAXIMIZED_VERT");
+  };
+  if (Managed()) {
+    EXPECT_TRUE(WaitUntil(maximised, 5s)) << "not maximised through the manager";
+  }
   auto [x2, y2] = ButtonCentre(2);
   ASSERT_TRUE(Demo.Click(x2, y2));
   EXPECT_TRUE(WaitUntil([&] { return Demo.Window().Width == start.Width; }, 5s));
+  if (Managed()) {
+    EXPECT_TRUE(WaitUntil([&] { return !maximised(); }, 5s));
+  }
 }
 
 TEST_P(DesktopTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
@@ -239,7 +251,7 @@ TEST_P(DesktopTest, TheEditsRightClickMenuCutsCopiesAndPastesThroughTheClipboard
     float X, Y;
     float Row(int row) const { return Y + 18 + 20 * float(row); }
   };
-  const TMenuAt inEdit1{330, 123};    // Edit1 at (304, 112), 153 x 22, text "Edit1"
+  const TMenuAt inEdit1{330, 123};      // Edit1 at (304, 112), 153 x 22, text "Edit1"
   const TMenuAt inComboEdit1{330, 155}; // ComboEdit1 at (304, 144), 153 x 23
   const auto shown = [&](const TMenuAt& m) {
     return Near(Demo.ClientPixel(m.X + 80, m.Row(1) + 6), 0xEBEBEB, 4);
@@ -252,20 +264,26 @@ TEST_P(DesktopTest, TheEditsRightClickMenuCutsCopiesAndPastesThroughTheClipboard
   const auto ink = [&](const TMenuAt& m, int row) {
     const TScreenImage text = Demo.GrabClient(m.X + 26, m.Row(row) - 6, m.X + 90, m.Row(row) + 6);
     int darkest = 255;
-    text.Count([&](uint32_t p) { return darkest = std::min(darkest, Green(p)), false; });
+    for (int y = 0; y < text.Height(); ++y)
+      for (int x = 0; x < text.Width(); ++x)
+        darkest = std::min(darkest, Green(text.At(x, y)));
     return darkest;
   };
   const auto offered = [&](const TMenuAt& m) {
     std::string rows;
-    for (int row = 0; row < 4; ++row) rows += ink(m, row) < 0x60 ? "CCPS"[row] : ink(m, row) > 0x98 ? '-' : '?';
+    for (int row = 0; row < 4; ++row)
+      rows += ink(m, row) < 0x60 ? "CCPS"[row] : ink(m, row) > 0x98 ? '-' : '?';
     return rows;
   };
-  const auto band = [&](const TMenuAt& m, int row) { return IsBluish(Demo.ClientPixel(m.X + 100, m.Row(row))); };
+  const auto band = [&](const TMenuAt& m, int row) {
+    return IsBluish(Demo.ClientPixel(m.X + 100, m.Row(row)));
+  };
   const auto clipboard = [&] { return ClipboardText(Demo.Server()).value_or("(none)"); };
   // What the screen shows below Edit1 where the menu opens, once nothing moves there.
   const auto settled = [&] {
     TScreenImage last, now;
-    WaitUntil([&] { return (last = now, now = Demo.GrabClient(330, 141, 445, 205)) == last; }, 5s, 100ms);
+    WaitUntil([&] { return (last = now, now = Demo.GrabClient(330, 141, 445, 205)) == last; }, 5s,
+              100ms);
     return now;
   };
 
@@ -280,7 +298,8 @@ TEST_P(DesktopTest, TheEditsRightClickMenuCutsCopiesAndPastesThroughTheClipboard
   EXPECT_TRUE(WaitUntil([&] { return band(inEdit1, 3); }, 5s)) << "no band under the pointer";
   ASSERT_TRUE(Demo.Click(inEdit1.X + 60, inEdit1.Row(0)));
   EXPECT_FALSE(band(inEdit1, 0));
-  EXPECT_FALSE(WaitUntil([&] { return !shown(inEdit1); }, 1s)) << "a click on the greyed Cut closed the menu";
+  EXPECT_FALSE(WaitUntil([&] { return !shown(inEdit1); }, 1s))
+      << "a click on the greyed Cut closed the menu";
   // Escape closes it, and what was under it shows again.
   ASSERT_TRUE(Demo.Input().Key("Escape"));
   EXPECT_TRUE(WaitUntil([&] { return Demo.GrabClient(330, 141, 445, 205) == under; }, 5s))
@@ -297,7 +316,8 @@ TEST_P(DesktopTest, TheEditsRightClickMenuCutsCopiesAndPastesThroughTheClipboard
 
   // Pasted into ComboEdit1 after its text, which Select All and Copy then give back whole.
   ASSERT_TRUE(open(inComboEdit1));
-  EXPECT_TRUE(WaitUntil([&] { return offered(inComboEdit1) == "--PS"; }, 2s)) << offered(inComboEdit1);
+  EXPECT_TRUE(WaitUntil([&] { return offered(inComboEdit1) == "--PS"; }, 2s))
+      << offered(inComboEdit1);
   ASSERT_TRUE(Demo.Click(inComboEdit1.X + 60, inComboEdit1.Row(2)));
   ASSERT_TRUE(WaitUntil([&] { return !shown(inComboEdit1); }, 5s));
   for (int row : {3, 1}) {
@@ -319,7 +339,8 @@ TEST_P(DesktopTest, TheEditsRightClickMenuCutsCopiesAndPastesThroughTheClipboard
     const auto box = Demo.GrabClient(306, 114, 455, 132).Bounds(IsDark);
     return box ? box->Width() : 0;
   };
-  EXPECT_TRUE(WaitUntil([&] { return inkWidth() <= 2 * Scale(); }, 5s)) << "Edit1 still shows ink " << inkWidth() << " wide";
+  EXPECT_TRUE(WaitUntil([&] { return inkWidth() <= 2 * Scale(); }, 5s))
+      << "Edit1 still shows ink " << inkWidth() << " wide";
   const TScreenImage underEmpty = settled();
   ASSERT_TRUE(open(inEdit1));
   EXPECT_TRUE(WaitUntil([&] { return offered(inEdit1) == "--P-"; }, 2s)) << offered(inEdit1);

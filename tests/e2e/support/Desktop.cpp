@@ -101,19 +101,38 @@ void SetDesktopColor(const TXServer& server, uint32_t rgb) {
   XSync(display, False);
 }
 
+bool HasWindowState(const TXServer& server, unsigned long window, const std::string& state) {
+  Display* display = server.Connection();
+  const Atom wanted = XInternAtom(display, state.c_str(), False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64,
+                         False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      type == XA_ATOM && format == 32)
+    for (unsigned long i = 0; i < count; ++i)
+      found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
+  if (data) XFree(data);
+  return found;
+}
+
 std::optional<std::string> ClipboardText(const TXServer& server) {
   Display* display = server.Connection();
   const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
   if (XGetSelectionOwner(display, clipboard) == None) return std::nullopt;
   // The owner answers by setting a property on a window of ours.
-  const Window requestor = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Window requestor =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
   const Atom property = XInternAtom(display, "KIVRA_E2E_PASTE", False);
   XConvertSelection(display, clipboard, utf8, property, requestor, CurrentTime);
   XFlush(display);
   XEvent event;
   bool answered = WaitUntil(
-      [&] { return XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event) == True; }, 5s);
+      [&] { return XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event) == True; },
+      5s);
   std::optional<std::string> text;
   if (answered && event.xselection.property != None) {
     Atom type = None;

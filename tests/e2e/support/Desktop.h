@@ -47,6 +47,9 @@ bool WindowManagerRuns(const TXServer& server);
 unsigned long FocusedWindow(const TXServer& server);
 // Paints the root window (the desktop) in one colour, 0xRRGGBB.
 void SetDesktopColor(const TXServer& server, uint32_t rgb);
+// Whether the window manager lists State (e.g. "_NET_WM_STATE_MAXIMIZED_HORZ") in the window's
+// _NET_WM_STATE.
+bool HasWindowState(const TXServer& server, unsigned long window, const std::string& state);
 // The text on the clipboard (the CLIPBOARD selection, asked of its owner as UTF-8, as a paste in
 // another program would), or nothing when no one holds it or the owner does not answer.
 std::optional<std::string> ClipboardText(const TXServer& server);
