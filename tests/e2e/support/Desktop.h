@@ -29,8 +29,9 @@ public:
 
   // Starts openbox on Server (its own configuration from the system's defaults, no session
   // manager) and waits up to 30 s until it has announced itself on the root window
-  // (_NET_SUPPORTING_WM_CHECK), starting it once more if it died before that. Answers false
-  // with Error() set otherwise, naming the step that failed and what openbox said.
+  // (_NET_SUPPORTING_WM_CHECK), starting it once more if it died before that, then until it
+  // frames a window of the test's. Answers false with Error() set otherwise, naming the step
+  // that failed and what openbox said.
   bool Start(const TXServer& server);
   void Stop() { FProcess.Stop(); }
   const std::string& Error() const { return FError; }
