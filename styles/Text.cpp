@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/IdentTables.h"
 
 namespace Fmx {
 
@@ -17,7 +18,11 @@ FMX_IMPLEMENT_CLASS(TText,
   .Property("Text", &TText::Text, &TText::SetText, std::string())
   .Property("AutoSize", &TText::AutoSize, &TText::SetAutoSize, false)
   .Property("WordWrap", &TText::WordWrap, &TText::SetWordWrap, true)
-  .Object("TextSettings", &TText::TextSettings))
+  .Object("TextSettings", &TText::TextSettings)
+  // The font colour under a second name, the one the sheets' colour animations drive (a menu
+  // row's text turning white on the blue band); TextSettings stores it.
+  .Property("Color", TypeInfoAlphaColor(), &TText::Color, &TText::SetColor)
+  .Stored(&TText::ColorStored))
 
 TText::TText(TComponent* owner) : TControl(owner), FTextSettings(std::make_unique<TTextControlSettings>()) {
   SetHitTest(false);

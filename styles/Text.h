@@ -35,6 +35,10 @@ public:
   bool WordWrap() const { return FTextSettings->WordWrap(); }
   void SetWordWrap(bool v) { FTextSettings->SetWordWrap(v); }
   TTextSettings* TextSettings() const { return FTextSettings.get(); }
+  // TextSettings.FontColor, as "Color" (never stored under this name).
+  TAlphaColor Color() const { return FTextSettings->FontColor(); }
+  void SetColor(TAlphaColor v) { FTextSettings->SetFontColor(v); }
+  bool ColorStored() const { return false; }
 
   // The colour the text is drawn in now: the control's own colour when it gave one, else the
   // colour of the element's state.

@@ -39,6 +39,8 @@ public:
   virtual uint64_t NowMs() const = 0;
   virtual std::string ClipboardText() const { return FClipboard; }
   virtual void SetClipboardText(const std::string& text) { FClipboard = text; }
+  // Whether the clipboard holds any text (asked before a menu offers to paste).
+  virtual bool HasClipboardText() const { return !ClipboardText().empty(); }
   // The pointer's shape; windows set it as the pointer crosses edges and client areas.
   virtual void SetCursor(TCursor cursor) { FCursor = cursor; }
   TCursor Cursor() const { return FCursor; }

@@ -223,6 +223,10 @@ void TSdlBackend::SetClipboardText(const std::string& text) {
   SDL_SetClipboardText(text.c_str());
 }
 
+bool TSdlBackend::HasClipboardText() const {
+  return SDL_HasClipboardText() == SDL_TRUE;
+}
+
 void TSdlBackend::SetCursor(TCursor cursor) {
   TBackend::SetCursor(cursor);
   SDL_Cursor*& sdl = FCursors[cursor];

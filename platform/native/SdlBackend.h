@@ -40,6 +40,7 @@ public:
   uint64_t NowMs() const override { return SDL_GetTicks64(); }
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;
+  bool HasClipboardText() const override;
   void SetCursor(TCursor cursor) override;
 
   void WindowShown(TNativeWindow& window) override;

@@ -109,6 +109,24 @@ void TX11Desktop::BeginMoveResize(unsigned long window, int rootX, int rootY, ui
   message.xclient.data.l[3] = long(button);
   message.xclient.data.l[4] = SourceApplication;
   XSendEvent(FDisplay, FRoot, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  // The manager now holds the pointer, and the release of this press goes to it: tell our own
+  // event handling that the button is up, or it takes the next press for a repeat and drops it
+  // (the first click after moving the window would be lost).
+  XEvent release{};
+  release.xbutton.type = ButtonRelease;
+  release.xbutton.display = FDisplay;
+  release.xbutton.window = window;
+  release.xbutton.root = FRoot;
+  release.xbutton.time = CurrentTime;
+  ::Window child = None;
+  XTranslateCoordinates(FDisplay, FRoot, window, rootX, rootY, &release.xbutton.x,
+                        &release.xbutton.y, &child);
+  release.xbutton.x_root = rootX;
+  release.xbutton.y_root = rootY;
+  release.xbutton.state = Button1Mask << (button - Button1);
+  release.xbutton.button = button;
+  release.xbutton.same_screen = True;
+  XSendEvent(FDisplay, window, False, ButtonReleaseMask, &release);
   XFlush(FDisplay);
 }
 

@@ -33,7 +33,8 @@ public:
 
   // _NET_WM_MOVERESIZE for a drag with Button pressed at (RootX, RootY) in pixels: a move when
   // Edges is 0, else a resize by the TNativeWindow edge bits. Releases the pointer grab that
-  // the press started first, since the manager grabs the pointer itself.
+  // the press started first, since the manager grabs the pointer itself, and sends the window
+  // the release that the manager will take.
   void BeginMoveResize(unsigned long window, int rootX, int rootY, uint8_t edges,
                        unsigned button);
   // Gives the window the keyboard focus, as a manager would on a click.

@@ -3,7 +3,8 @@
 // the pointer step by step, minimising is offered only where something can bring the window
 // back (and then it comes back painted), the zoom button, a click takes the keyboard back from
 // another window, the corners outside the rounded frame show the desktop, the outline is one
-// unit wide, Ctrl+Q and Ctrl+W end the program with exit code 0, and the edit undoes.
+// unit wide, Ctrl+Q and Ctrl+W end the program with exit code 0, the edit undoes, and the
+// edits' right-click menu cuts, copies and pastes through the desktop's clipboard.
 
 #include "tests/e2e/support/DemoSession.h"
 #include "tests/e2e/support/Desktop.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,7 +45,9 @@ protected:
     options.Manager = GetParam().Manager;
     // A light desktop, so that whatever the window paints outside its frame shows.
     options.DesktopColor = 0xFFFFFF;
-    ASSERT_TRUE(Demo.Start(KIVRA_DEMO, options)) << Demo.Error();
+    // KIVRA_E2E_DEMO runs the suite against another build of the program (an older one).
+    const char* other = std::getenv("KIVRA_E2E_DEMO");
+    ASSERT_TRUE(Demo.Start(other && *other ? other : KIVRA_DEMO, options)) << Demo.Error();
     // The title bar is painted from the style: wait for its first paint.
     ASSERT_TRUE(WaitUntil([&] { return Painted(); }, 10s))
         << "the window was never painted: title " << std::hex << TitlePixel(150) << ", Button1 "
@@ -112,6 +117,12 @@ TEST_P(DesktopTest, TitleBarDragFollowsThePointerInEvenSteps) {
       << " instead of 160, 80";
   // The pointer is where it grabbed the title bar: the window follows it exactly.
   EXPECT_TRUE(WaitUntil([&] { return Painted(); }, 5s));
+  // The next click is the window's at once (a manager takes the drag's release): one click
+  // checks CheckBox2 (at 504, 264), its box turning blue.
+  ASSERT_TRUE(Demo.Click(512, 273));
+  EXPECT_TRUE(
+      WaitUntil([&] { return Demo.GrabClient(504, 264, 524, 283).Count(IsBluish) > 20; }, 5s))
+      << "the first click after the drag was lost";
 }
 
 TEST_P(DesktopTest, MinimiseIsOfferedOnlyWhereTheWindowCanComeBackPainted) {
@@ -149,9 +160,21 @@ TEST_P(DesktopTest, ZoomTakesTheScreenAndGivesItBack) {
   EXPECT_TRUE(WaitUntil([&] { return Demo.Window().Width == screenWidth; }, 5s))
       << "zoomed to " << Demo.Window().Width << " of " << screenWidth;
   EXPECT_TRUE(WaitUntil([&] { return Painted(); }, 5s));
+  // A manager maximises the window itself (and knows it is maximised), rather than the window
+  // merely taking the screen's size.
+  const auto maximised = [&] {
+    return HasWindowState(Demo.Server(), start.Id, "_NET_WM_STATE_MAXIMIZED_HORZ") &&
+           HasWindowState(Demo.Server(), start.Id, "_NET_WM_STATE_MAXIMIZED_VERT");
+  };
+  if (Managed()) {
+    EXPECT_TRUE(WaitUntil(maximised, 5s)) << "not maximised through the manager";
+  }
   auto [x2, y2] = ButtonCentre(2);
   ASSERT_TRUE(Demo.Click(x2, y2));
   EXPECT_TRUE(WaitUntil([&] { return Demo.Window().Width == start.Width; }, 5s));
+  if (Managed()) {
+    EXPECT_TRUE(WaitUntil([&] { return !maximised(); }, 5s));
+  }
 }
 
 TEST_P(DesktopTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
@@ -219,6 +242,112 @@ TEST_P(DesktopTest, CtrlZUndoesTheLastWordAndCtrlShiftZRedoesIt) {
   ASSERT_TRUE(Demo.Input().Key("ctrl+shift+z"));
   EXPECT_TRUE(WaitUntil([&] { return inkRight() > 80; }, 5s))
       << "Ctrl+Shift+Z did not bring it back: text reaches " << inkRight();
+}
+
+TEST_P(DesktopTest, TheEditsRightClickMenuCutsCopiesAndPastesThroughTheClipboard) {
+  // A right click opens the menu with its top-left at the pointer: rows of 20 units from 8
+  // units down (Cut, Copy, Paste, Select All), their text from 29 units in, on a #EBEBEB panel.
+  struct TMenuAt {
+    float X, Y;
+    float Row(int row) const { return Y + 18 + 20 * float(row); }
+  };
+  const TMenuAt inEdit1{330, 123};      // Edit1 at (304, 112), 153 x 22, text "Edit1"
+  const TMenuAt inComboEdit1{330, 155}; // ComboEdit1 at (304, 144), 153 x 23
+  const auto shown = [&](const TMenuAt& m) {
+    return Near(Demo.ClientPixel(m.X + 80, m.Row(1) + 6), 0xEBEBEB, 4);
+  };
+  const auto open = [&](const TMenuAt& m) {
+    return Demo.Click(m.X, m.Y, 3) && WaitUntil([&] { return shown(m); }, 5s);
+  };
+  // The darkest green in a row's text: near black where the entry can be chosen, a light grey
+  // where it cannot.
+  const auto ink = [&](const TMenuAt& m, int row) {
+    const TScreenImage text = Demo.GrabClient(m.X + 26, m.Row(row) - 6, m.X + 90, m.Row(row) + 6);
+    int darkest = 255;
+    for (int y = 0; y < text.Height(); ++y)
+      for (int x = 0; x < text.Width(); ++x)
+        darkest = std::min(darkest, Green(text.At(x, y)));
+    return darkest;
+  };
+  const auto offered = [&](const TMenuAt& m) {
+    std::string rows;
+    for (int row = 0; row < 4; ++row)
+      rows += ink(m, row) < 0x60 ? "CCPS"[row] : ink(m, row) > 0x98 ? '-' : '?';
+    return rows;
+  };
+  const auto band = [&](const TMenuAt& m, int row) {
+    return IsBluish(Demo.ClientPixel(m.X + 100, m.Row(row)));
+  };
+  const auto clipboard = [&] { return ClipboardText(Demo.Server()).value_or("(none)"); };
+  // What the screen shows below Edit1 where the menu opens, once nothing moves there.
+  const auto settled = [&] {
+    TScreenImage last, now;
+    WaitUntil([&] { return (last = now, now = Demo.GrabClient(330, 141, 445, 205)) == last; }, 5s,
+              100ms);
+    return now;
+  };
+
+  ASSERT_TRUE(Demo.Click(400, 123));
+  const TScreenImage under = settled();
+  EXPECT_EQ(clipboard(), "(none)");
+  // No selection and nothing on the clipboard: only Select All, drawn by the sheet's menu
+  // styles, its blue band under the pointer; the greyed Cut neither lights up nor acts.
+  ASSERT_TRUE(open(inEdit1)) << std::hex << Demo.ClientPixel(inEdit1.X + 80, inEdit1.Row(1) + 6);
+  EXPECT_TRUE(WaitUntil([&] { return offered(inEdit1) == "---S"; }, 2s)) << offered(inEdit1);
+  ASSERT_TRUE(Demo.MoveTo(inEdit1.X + 60, inEdit1.Row(3)));
+  EXPECT_TRUE(WaitUntil([&] { return band(inEdit1, 3); }, 5s)) << "no band under the pointer";
+  ASSERT_TRUE(Demo.Click(inEdit1.X + 60, inEdit1.Row(0)));
+  EXPECT_FALSE(band(inEdit1, 0));
+  EXPECT_FALSE(WaitUntil([&] { return !shown(inEdit1); }, 1s))
+      << "a click on the greyed Cut closed the menu";
+  // Escape closes it, and what was under it shows again.
+  ASSERT_TRUE(Demo.Input().Key("Escape"));
+  EXPECT_TRUE(WaitUntil([&] { return Demo.GrabClient(330, 141, 445, 205) == under; }, 5s))
+      << "the area under the menu was not repainted";
+
+  // Select All, then Copy: the text goes to the desktop's clipboard.
+  ASSERT_TRUE(open(inEdit1));
+  ASSERT_TRUE(Demo.Click(inEdit1.X + 60, inEdit1.Row(3)));
+  ASSERT_TRUE(WaitUntil([&] { return !shown(inEdit1); }, 5s));
+  ASSERT_TRUE(open(inEdit1));
+  EXPECT_TRUE(WaitUntil([&] { return offered(inEdit1) == "CC-S"; }, 2s)) << offered(inEdit1);
+  ASSERT_TRUE(Demo.Click(inEdit1.X + 60, inEdit1.Row(1)));
+  EXPECT_TRUE(WaitUntil([&] { return clipboard() == "Edit1"; }, 5s)) << clipboard();
+
+  // Pasted into ComboEdit1 after its text, which Select All and Copy then give back whole.
+  ASSERT_TRUE(open(inComboEdit1));
+  EXPECT_TRUE(WaitUntil([&] { return offered(inComboEdit1) == "--PS"; }, 2s))
+      << offered(inComboEdit1);
+  ASSERT_TRUE(Demo.Click(inComboEdit1.X + 60, inComboEdit1.Row(2)));
+  ASSERT_TRUE(WaitUntil([&] { return !shown(inComboEdit1); }, 5s));
+  for (int row : {3, 1}) {
+    ASSERT_TRUE(open(inComboEdit1));
+    ASSERT_TRUE(Demo.Click(inComboEdit1.X + 60, inComboEdit1.Row(row)));
+    ASSERT_TRUE(WaitUntil([&] { return !shown(inComboEdit1); }, 5s));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return clipboard() == "ComboEdit1Edit1"; }, 5s)) << clipboard();
+
+  // Cut empties Edit1 (the caret alone is left in it); its menu then offers only Paste, and a
+  // click outside closes it and does nothing else.
+  ASSERT_TRUE(open(inEdit1));
+  ASSERT_TRUE(Demo.Click(inEdit1.X + 60, inEdit1.Row(3)));
+  ASSERT_TRUE(WaitUntil([&] { return !shown(inEdit1); }, 5s));
+  ASSERT_TRUE(open(inEdit1));
+  ASSERT_TRUE(Demo.Click(inEdit1.X + 60, inEdit1.Row(0)));
+  EXPECT_TRUE(WaitUntil([&] { return clipboard() == "Edit1"; }, 5s)) << clipboard();
+  const auto inkWidth = [&] {
+    const auto box = Demo.GrabClient(306, 114, 455, 132).Bounds(IsDark);
+    return box ? box->Width() : 0;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return inkWidth() <= 2 * Scale(); }, 5s))
+      << "Edit1 still shows ink " << inkWidth() << " wide";
+  const TScreenImage underEmpty = settled();
+  ASSERT_TRUE(open(inEdit1));
+  EXPECT_TRUE(WaitUntil([&] { return offered(inEdit1) == "--P-"; }, 2s)) << offered(inEdit1);
+  ASSERT_TRUE(Demo.Click(150, 30));
+  EXPECT_TRUE(WaitUntil([&] { return Demo.GrabClient(330, 141, 445, 205) == underEmpty; }, 5s))
+      << "a click outside did not close the menu";
+  EXPECT_EQ(clipboard(), "Edit1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopTest,

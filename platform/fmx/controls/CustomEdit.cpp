@@ -94,6 +94,11 @@ void TCustomEdit::ShowContextMenu(TPointF absolute) {
   if (FMenu || !root) return;
   TMenuRequest request;
   request.Entries = ContextMenuEntries();
+  // Cut and Copy need a selection, Paste text on the clipboard, Select All some text; without a
+  // running platform there is no clipboard at all.
+  Native::TBackend* clipboard = ClipboardHolder();
+  request.Enabled = {clipboard && FModel.HasSelection(), clipboard && FModel.HasSelection(),
+                     clipboard && clipboard->HasClipboardText(), !FModel.Text().empty()};
   request.Anchor = TRectF(absolute.X, absolute.Y, absolute.X, absolute.Y);
   request.Placement = TMenuPlacement::AtAnchor;
   FMenu = TMenuPopup::Open(*root->GetObject(), request);

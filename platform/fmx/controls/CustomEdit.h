@@ -22,7 +22,9 @@
 //   drag (pressed)                extends the selection to the pointer
 //   right-button press            the context menu (TMenuPopup at the pointer): Cut, Copy,
 //                                 Paste, Select All, each as its key does; while it is open
-//                                 the keys go to it
+//                                 the keys go to it. Cut and Copy are unavailable without a
+//                                 selection, Paste while the clipboard holds no text, Select
+//                                 All while the text is empty
 //
 // After each of these the text scrolls so that the caret is in view, and the caret blinks
 // again from its shown half (TCaretBlinkAnimation on the animation clock).

@@ -13,6 +13,8 @@ namespace {
 // Room after the text, and the text's size where the style gives none.
 constexpr float TrailingRoom = 16;
 constexpr float MenuFontSize = 13;
+// An unavailable row's text: a quarter of the ink, the platform's disabled menu text.
+constexpr float UnavailableTextOpacity = 0.25f;
 } // namespace
 
 TMenuItem::TMenuItem(TComponent* owner) : TTextControl(owner) {
@@ -31,6 +33,19 @@ void TMenuItem::ApplyStyle() {
     settings.Font()->SetSize(MenuFontSize);
     text->SetWidth(std::ceil(TCanvas::MeasureText(Text(), settings).Width) + 2);
   }
+  ShowAvailability();
+}
+
+void TMenuItem::SetAvailable(bool available) {
+  if (available == FAvailable) return;
+  FAvailable = available;
+  if (!available) SetIsSelected(false);
+  ShowAvailability();
+}
+
+void TMenuItem::ShowAvailability() {
+  if (auto* text = ObjectAs<TControl>(FindStyleResource("text")))
+    text->SetOpacity(FAvailable ? 1.0f : UnavailableTextOpacity);
 }
 
 float TMenuItem::TextLeft() const {

@@ -3,7 +3,8 @@
 // chosen entry of a pop-up box), and the blue band with white text while IsSelected (the row
 // under the pointer or picked by the keys). The menu places and drives it; it takes no input
 // of its own. The style's picture and glyph places, shortcut and submenu arrow stay hidden:
-// the menu's rows are plain text.
+// the menu's rows are plain text. An unavailable row (an action that cannot act now) draws
+// its text greyed, as the platform's menus do, and is never highlighted.
 
 #include "platform/fmx/controls/TextControl.h"
 
@@ -23,8 +24,16 @@ public:
   // The width the row needs to show its whole text.
   float NeededWidth() const;
 
+  bool Available() const { return FAvailable; }
+  void SetAvailable(bool available);
+
 protected:
   void ApplyStyle() override;
+
+private:
+  void ShowAvailability();
+
+  bool FAvailable = true;
 };
 
 } // namespace Fmx

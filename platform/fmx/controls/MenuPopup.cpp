@@ -48,7 +48,8 @@ TMenuPopup* TMenuPopup::Open(TFmxObject& root, const TMenuRequest& request) {
                    std::clamp(area.Bottom, 0.0f, Beyond) + Beyond);
   popup->FView->SetEntries(request.Entries, request.Checked,
                            request.Placement == TMenuPlacement::OverAnchor ? request.Anchor.Width()
-                                                                           : 0);
+                                                                           : 0,
+                           request.Enabled);
   popup->Place(request, area);
   popup->FView->SetHighlighted(request.Checked);
   popup->Repaint();
@@ -80,6 +81,13 @@ void TMenuPopup::Place(const TMenuRequest& request, const TRectF& area) {
   FView->Realign();
 }
 
+void TMenuPopup::DoGetUpdateRect(TRectF& r) const {
+  r = FView->UpdateRect();
+  // The panel's shadow falls a little beyond its picture, to the right and below.
+  constexpr float ShadowReach = 8;
+  r.Inflate(ShadowReach, ShadowReach);
+}
+
 void TMenuPopup::Close() {
   if (FClosing) return;
   FClosing = true;
@@ -97,14 +105,13 @@ void TMenuPopup::Choose(int index) {
 
 bool TMenuPopup::KeyDown(uint16_t key, Native::TShiftState shift) {
   (void)shift;
-  const int count = FView->Count();
   const int current = FView->Highlighted();
   switch (key) {
   case Native::vkDown:
-    FView->SetHighlighted(current < 0 ? 0 : std::min(current + 1, count - 1));
+    FView->SetHighlighted(FView->NextAvailable(current, 1));
     break;
   case Native::vkUp:
-    FView->SetHighlighted(current < 0 ? count - 1 : std::max(current - 1, 0));
+    FView->SetHighlighted(FView->NextAvailable(current, -1));
     break;
   case Native::vkReturn:
   case Native::vkSpace:
@@ -130,7 +137,8 @@ void TMenuPopup::MouseUp(Native::TMouseButton button, Native::TShiftState shift,
   const TPointF absolute = LocalToAbsolute(local);
   const int row = FView->ItemAtPoint(absolute);
   if (row >= 0) {
-    Choose(row);
+    // An unavailable row is chosen by nothing: the menu stays open, as over its rim.
+    if (FView->IsAvailable(row)) Choose(row);
     return;
   }
   if (FView->PointInObject(absolute)) return; // the panel's rim: stay open

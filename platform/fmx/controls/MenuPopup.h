@@ -8,10 +8,12 @@
 // once (nothing may touch it afterwards); OnChoose runs after that.
 //
 //   event                          effect
-//   pointer moves over a row       that row is highlighted (off the rows: none)
-//   release on a row               OnChoose(row), closed
+//   pointer moves over a row       that row is highlighted (off the rows, or an unavailable
+//                                  row: none)
+//   release on a row               OnChoose(row), closed; on an unavailable row, nothing
 //   release elsewhere off the panel closed (the click does nothing else)
-//   Up / Down                      highlight the previous / next row (from none: last / first)
+//   Up / Down                      highlight the previous / next available row (from none:
+//                                  the last / first)
 //   Return, Space                  OnChoose(highlighted row), closed; with none, just closed
 //   Escape, Tab                    closed
 //   any other key                  swallowed while open
@@ -37,6 +39,8 @@ enum class TMenuPlacement {
 struct TMenuRequest {
   std::vector<std::string> Entries;
   int Checked = -1;         // the row with the tick and the first highlight; -1 for none
+  // Whether each entry can be chosen (an unavailable one draws greyed); empty: all can.
+  std::vector<bool> Enabled;
   TRectF Anchor;            // absolute
   float AnchorTextLeft = 0; // absolute x where the anchor's text starts (OverAnchor)
   TMenuPlacement Placement = TMenuPlacement::OverAnchor;
@@ -65,6 +69,11 @@ public:
 
   void MouseMove(Native::TShiftState shift, TPointF local) override;
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
+
+protected:
+  // The popup lies over the whole window but draws only its panel: a repaint of it (opening,
+  // closing) covers the panel and its shadow, not the window under it.
+  void DoGetUpdateRect(TRectF& r) const override;
 
 private:
   void Place(const TMenuRequest& request, const TRectF& area);

@@ -15,7 +15,8 @@ TMenuView::TMenuView(TComponent* owner) : TStyledControl(owner) {
   SetHitTest(false); // the popup hears every click and answers it
 }
 
-void TMenuView::SetEntries(const std::vector<std::string>& entries, int checked, float minWidth) {
+void TMenuView::SetEntries(const std::vector<std::string>& entries, int checked, float minWidth,
+                           const std::vector<bool>& enabled) {
   for (TMenuItem* item : FItems)
     RemoveObject(item);
   FItems.clear();
@@ -30,6 +31,7 @@ void TMenuView::SetEntries(const std::vector<std::string>& entries, int checked,
     added->SetWidth(100);
     added->Realign();
     added->SetIsChecked(static_cast<int>(i) == checked);
+    added->SetAvailable(i >= enabled.size() || enabled[i]);
     widest = std::max(widest, added->NeededWidth());
     FItems.push_back(added);
   }
@@ -89,8 +91,21 @@ int TMenuView::ItemAtPoint(TPointF absolute) const {
   return -1;
 }
 
+bool TMenuView::IsAvailable(int index) const {
+  const TMenuItem* item = Item(index);
+  return item && item->Available();
+}
+
+int TMenuView::NextAvailable(int from, int direction) const {
+  if (from < 0) from = direction > 0 ? -1 : Count();
+  for (int i = from + direction; i >= 0 && i < Count(); i += direction)
+    if (IsAvailable(i)) return i;
+  // Nothing further that way: stay where it was.
+  return IsAvailable(from) ? from : -1;
+}
+
 void TMenuView::SetHighlighted(int index) {
-  if (index < -1 || index >= Count()) index = -1;
+  if (!IsAvailable(index)) index = -1;
   if (index == FHighlighted) return;
   if (TMenuItem* old = Item(FHighlighted)) old->SetIsSelected(false);
   FHighlighted = index;

@@ -17,9 +17,11 @@ class TMenuView : public TStyledControl {
 public:
   explicit TMenuView(TComponent* owner = nullptr);
 
-  // Makes one row per entry; Checked (-1 for none) carries the tick. Sizes the panel to its
-  // widest row, and at least to MinWidth.
-  void SetEntries(const std::vector<std::string>& entries, int checked, float minWidth);
+  // Makes one row per entry; Checked (-1 for none) carries the tick; a row whose Enabled is
+  // false is unavailable (greyed, never highlighted; all are available where Enabled is
+  // short). Sizes the panel to its widest row, and at least to MinWidth.
+  void SetEntries(const std::vector<std::string>& entries, int checked, float minWidth,
+                  const std::vector<bool>& enabled = {});
   int Count() const { return static_cast<int>(FItems.size()); }
   TMenuItem* Item(int index) const;
   // The row under an absolute point, or -1.
@@ -31,7 +33,13 @@ public:
   // Room around the rows that the style keeps (its padding and the content's margins).
   TRectF ContentInsets() const;
 
-  // The highlighted row (IsSelected), or -1.
+  // Whether row Index exists and can be chosen.
+  bool IsAvailable(int index) const;
+  // The first available row after From in Direction (1 down, -1 up), stopping at the last one
+  // there is; from -1, the first (down) or last (up) available row. -1 when none is.
+  int NextAvailable(int from, int direction) const;
+
+  // The highlighted row (IsSelected), or -1; an unavailable row is never highlighted.
   int Highlighted() const { return FHighlighted; }
   void SetHighlighted(int index);
 

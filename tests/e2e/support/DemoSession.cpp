@@ -33,7 +33,7 @@ bool TDemoSession::Start(const std::string& program, const TDemoOptions& options
   FInput = std::make_unique<TXInput>(FServer);
   if (options.DesktopColor) SetDesktopColor(FServer, *options.DesktopColor);
   if (options.Manager == TWindowManager::Openbox && !FManager.Start(FServer)) {
-    FError = FManager.Error();
+    FError = "the window manager did not start: " + FManager.Error();
     return false;
   }
   TProcessOptions run;

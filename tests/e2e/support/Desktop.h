@@ -7,6 +7,7 @@
 #include "tests/e2e/support/Process.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace E2e {
@@ -20,9 +21,17 @@ class TWindowManagerProcess {
 public:
   // Whether openbox is installed.
   static bool Available();
+  TWindowManagerProcess() = default;
+  // Stops openbox and removes its log.
+  ~TWindowManagerProcess();
+  TWindowManagerProcess(const TWindowManagerProcess&) = delete;
+  TWindowManagerProcess& operator=(const TWindowManagerProcess&) = delete;
+
   // Starts openbox on Server (its own configuration from the system's defaults, no session
-  // manager) and waits until it has announced itself on the root window
-  // (_NET_SUPPORTING_WM_CHECK); answers false with Error() set otherwise.
+  // manager) and waits up to 30 s until it has announced itself on the root window
+  // (_NET_SUPPORTING_WM_CHECK), starting it once more if it died before that, then until it
+  // frames a window of the test's. Answers false with Error() set otherwise, naming the step
+  // that failed and what openbox said.
   bool Start(const TXServer& server);
   void Stop() { FProcess.Stop(); }
   const std::string& Error() const { return FError; }
@@ -30,6 +39,7 @@ public:
 private:
   TProcess FProcess;
   std::string FError;
+  std::string FLog; // openbox's standard output and error
 };
 
 // Whether a window manager has announced itself on the server's root window.
@@ -38,6 +48,12 @@ bool WindowManagerRuns(const TXServer& server);
 unsigned long FocusedWindow(const TXServer& server);
 // Paints the root window (the desktop) in one colour, 0xRRGGBB.
 void SetDesktopColor(const TXServer& server, uint32_t rgb);
+// Whether the window manager lists State (e.g. "_NET_WM_STATE_MAXIMIZED_HORZ") in the window's
+// _NET_WM_STATE.
+bool HasWindowState(const TXServer& server, unsigned long window, const std::string& state);
+// The text on the clipboard (the CLIPBOARD selection, asked of its owner as UTF-8, as a paste in
+// another program would), or nothing when no one holds it or the owner does not answer.
+std::optional<std::string> ClipboardText(const TXServer& server);
 
 // A plain window of another client, at the bottom right of the screen.
 class TOtherWindow {

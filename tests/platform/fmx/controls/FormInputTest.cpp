@@ -1,6 +1,7 @@
 // The edits on a real form on the offscreen backend: text input arrives as the window delivers
-// it (UTF-8, one key-down with key 0 per character), the pointer and Tab move the focus, and the
-// combo edit's list opens and is chosen from through the form's own input path.
+// it (UTF-8, one key-down with key 0 per character), the pointer and Tab move the focus, the
+// combo edit's list opens and is chosen from through the form's own input path, and the edit's
+// context menu offers only what the edit can do with its text and the clipboard.
 
 #include "focus/KivraStylesUnits.h"
 #include "platform/fmx/Form.h"
@@ -8,6 +9,8 @@
 #include "platform/fmx/controls/ComboEdit.h"
 #include "platform/fmx/controls/Edit.h"
 #include "platform/fmx/controls/EditControlsUnit.h"
+#include "platform/fmx/controls/MenuPopup.h"
+#include "platform/fmx/controls/MenuView.h"
 #include "platform/fmx/controls/StdCtrlsUnit.h"
 #include "platform/rtl/Strings.h"
 #include "stream/Resources.h"
@@ -30,11 +33,15 @@ protected:
     ASSERT_TRUE(sheet && sheet->Is<TFmxObject>());
     TStyleManager::SetStyle(std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(sheet.release())));
   }
-  void Click(Native::TNativeWindow* wnd, TPointF p) {
+  void Click(Native::TNativeWindow* wnd, TPointF p,
+             Native::TMouseButton button = Native::TMouseButton::Left) {
     const Native::NSPoint at = wnd->ClientToScreen({p.X, p.Y});
     Backend().DispatchMouseMove(at, 0);
-    Backend().DispatchMouseDown(at, Native::TMouseButton::Left, 0, 1);
-    Backend().DispatchMouseUp(at, Native::TMouseButton::Left, 0);
+    Backend().DispatchMouseDown(at, button, 0, 1);
+    Backend().DispatchMouseUp(at, button, 0);
+  }
+  void Press(uint16_t key, Native::TShiftState shift = 0) {
+    Backend().DispatchKeyDown({key, shift, false});
   }
 };
 
@@ -88,6 +95,79 @@ TEST_F(EditsOnAForm, TypingClickingAndTheComboListGoThroughTheForm) {
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->Text(), "Item3");
   EXPECT_EQ(form->GetFocused(), combo);
+
+  form.reset();
+}
+
+// Which of Cut, Copy, Paste and Select All the open menu offers, as "CCPS" with a dash for
+// each unavailable one.
+std::string Offered(const TMenuPopup& menu) {
+  std::string offered;
+  for (int i = 0; i < menu.View()->Count(); ++i)
+    offered += menu.View()->IsAvailable(i) ? "CCPS"[i] : '-';
+  return offered;
+}
+
+// The window's damage since its last drawing, in pixels.
+cairo_rectangle_int_t DamageExtents(Native::TNativeWindow& wnd) {
+  cairo_rectangle_int_t extents{};
+  cairo_region_get_extents(wnd.Damage(), &extents);
+  return extents;
+}
+
+TEST_F(EditsOnAForm, TheContextMenuOffersOnlyWhatTheEditCanDoNow) {
+  auto form = TCommonCustomForm::CreateNew<TForm>(nullptr);
+  form->SetClientWidth(800);
+  form->SetClientHeight(600);
+  auto* edit = static_cast<TEdit*>(form->AddObject(std::make_unique<TEdit>()));
+  edit->SetBounds(20, 20, 153, 22);
+  edit->SetText("abc");
+  form->Show();
+  Native::TNativeWindow* wnd = form->Handle()->Wnd();
+  wnd->Display();
+  Click(wnd, {100, 31});
+  ASSERT_EQ(form->GetFocused(), edit);
+
+  // No selection and an empty clipboard: only Select All; Down goes straight to it.
+  wnd->Display();
+  Click(wnd, {100, 31}, Native::TMouseButton::Right);
+  ASSERT_NE(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(Offered(*edit->ContextMenu()), "---S");
+  // The menu lies over the whole window to hear every click, but opening and closing it
+  // repaint only around its panel (about 120 x 100 units at the pointer).
+  EXPECT_LT(DamageExtents(*wnd).width, 300);
+  EXPECT_LT(DamageExtents(*wnd).height, 200);
+  wnd->Display();
+  Press(Native::vkDown);
+  EXPECT_EQ(edit->ContextMenu()->View()->Highlighted(), 3);
+  Press(Native::vkEscape);
+  EXPECT_LT(DamageExtents(*wnd).width, 300);
+  EXPECT_LT(DamageExtents(*wnd).height, 200);
+
+  // With the text selected, Cut and Copy; Copy chosen by the keys fills the clipboard.
+  Press('A', Native::ssCtrl);
+  Click(wnd, {100, 31}, Native::TMouseButton::Right);
+  ASSERT_NE(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(Offered(*edit->ContextMenu()), "CC-S");
+  Press(Native::vkDown);
+  Press(Native::vkDown);
+  Press(Native::vkReturn);
+  EXPECT_EQ(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(Backend().ClipboardText(), "abc");
+
+  // Text on the clipboard: Paste too.
+  Click(wnd, {100, 31}, Native::TMouseButton::Right);
+  ASSERT_NE(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(Offered(*edit->ContextMenu()), "CCPS");
+  Press(Native::vkEscape);
+
+  // An empty edit has nothing to select, cut or copy.
+  edit->SetText("");
+  Click(wnd, {100, 31}, Native::TMouseButton::Right);
+  ASSERT_NE(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(Offered(*edit->ContextMenu()), "--P-");
+  Press(Native::vkReturn);
+  EXPECT_EQ(edit->Text(), "") << "Return with no row highlighted chose something";
 
   form.reset();
 }

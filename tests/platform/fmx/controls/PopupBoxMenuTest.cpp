@@ -1,7 +1,8 @@
 // TPopupBox's menu (TMenuPopup on "menuviewstyle" and "menuitemstyle") under the Sierra sheet:
 // opening by click, Space and Alt+Down; the chosen row ticked and laid over the box; choosing
 // by pointer, Up/Down and Return; Escape and a click outside closing it, that click reaching
-// nothing else; and the menu drawn above the other controls.
+// nothing else; the menu drawn above the other controls; and unavailable entries, greyed and
+// never chosen.
 
 #include "platform/fmx/controls/CheckBox.h"
 #include "platform/fmx/controls/MenuItem.h"
@@ -56,6 +57,17 @@ TEST_F(PopupBoxMenu, AClickOpensTheItemsWithTheChosenOneTickedAndOverTheBox) {
   AdvanceClock(0.2f);
   EXPECT_TRUE(IsBluish(PixelAt(Row(box, 1)))) << std::hex << PixelAt(Row(box, 1));
   EXPECT_FALSE(IsBluish(PixelAt(Row(box, 0))));
+  // Its text and tick turn white on the band; the other rows' stay black.
+  const auto darkPixels = [&](int n) {
+    const TRectF row = view.Item(n)->GetAbsoluteRect();
+    int dark = 0;
+    for (int y = int(row.Top) + 2; y < int(row.Bottom) - 2; ++y)
+      for (int x = int(row.Left); x < int(row.Right); ++x)
+        dark += IsDark(Scene.Bitmap().Pixel(x, y));
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(1), 0) << "black text on the blue band";
+  EXPECT_GT(darkPixels(0), 10);
 }
 
 TEST_F(PopupBoxMenu, TheRowUnderThePointerIsHighlightedAndAReleaseOnItChoosesIt) {
@@ -144,6 +156,64 @@ TEST_F(PopupBoxMenu, AContextMenuOpensAtAPointAndTellsTheChosenEntry) {
   menu->KeyDown(vkReturn, 0);
   EXPECT_TRUE(closed);
   EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(Scene.ChildrenCount(), 0);
+}
+
+TEST_F(PopupBoxMenu, UnavailableEntriesDrawGreyedAndAreNeverHighlightedOrChosen) {
+  TMenuRequest request;
+  request.Entries = {"Cut", "Copy", "Paste", "Select All"};
+  request.Enabled = {false, true, false, true};
+  request.Anchor = TRectF(50, 40, 50, 40);
+  request.Placement = TMenuPlacement::AtAnchor;
+  TMenuPopup* menu = TMenuPopup::Open(Scene, request);
+  ASSERT_NE(menu, nullptr);
+  int chosen = -1;
+  menu->OnChoose = [&](int index) { chosen = index; };
+  TMenuView& view = *menu->View();
+  const auto middle = [&](int n) {
+    TMenuItem* item = view.Item(n);
+    return item->LocalToAbsolute({item->Width() - 12, TMenuItem::RowHeight / 2});
+  };
+  // The darkest ink of a row's text: an unavailable row's is a light grey, an available
+  // row's near black.
+  const auto darkest = [&](int n) {
+    const TRectF row = view.Item(n)->GetAbsoluteRect();
+    Scene.Paint(0xFFFFFFFF);
+    int ink = 255;
+    for (int y = int(row.Top) + 3; y < int(row.Bottom) - 3; ++y)
+      for (int x = int(row.Left); x < int(row.Left) + 60; ++x)
+        ink = std::min(ink, Channel(Scene.Bitmap().Pixel(x, y), 8));
+    return ink;
+  };
+  AdvanceClock(0.2f);
+  EXPECT_GT(darkest(0), 0x90) << "Cut is greyed";
+  EXPECT_GT(darkest(2), 0x90) << "Paste is greyed";
+  EXPECT_LT(darkest(1), 0x50) << "Copy is drawn as usual";
+  EXPECT_LT(darkest(3), 0x50);
+
+  // The keys pass over them: Down from none is Copy, then Select All, and stays there.
+  menu->KeyDown(vkDown, 0);
+  EXPECT_EQ(view.Highlighted(), 1);
+  menu->KeyDown(vkDown, 0);
+  menu->KeyDown(vkDown, 0);
+  EXPECT_EQ(view.Highlighted(), 3);
+  menu->KeyDown(vkUp, 0);
+  EXPECT_EQ(view.Highlighted(), 1);
+  menu->KeyDown(vkUp, 0);
+  EXPECT_EQ(view.Highlighted(), 1) << "Cut above is unavailable";
+
+  // The pointer over Paste highlights nothing, and a release there leaves the menu open.
+  Scene.Host().MouseMove({}, middle(2));
+  EXPECT_EQ(view.Highlighted(), -1);
+  AdvanceClock(0.2f);
+  EXPECT_FALSE(IsBluish(PixelAt(middle(2))));
+  Scene.Host().MouseDown(TMouseButton::Left, 0, middle(2));
+  Scene.Host().MouseUp(TMouseButton::Left, 0, middle(2));
+  ASSERT_EQ(Scene.ChildrenCount(), 1) << "a click on an unavailable entry closed the menu";
+  EXPECT_EQ(chosen, -1);
+  // Return with nothing highlighted just closes.
+  menu->KeyDown(vkReturn, 0);
+  EXPECT_EQ(chosen, -1);
   EXPECT_EQ(Scene.ChildrenCount(), 0);
 }
 
