@@ -32,7 +32,12 @@ TEST_P(DemoWindowTest, OpensWithItsCaptionAtItsSizeAndClosesByItsButtonWithExitC
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DemoWindowTest, ::testing::Values(1, 2),
-                         [](const auto& info) { return "x" + std::to_string(info.param); });
+                         [](const auto& info) {
+                           // Appended, not "x" + ...: GCC 12 warns falsely on that (-Wrestrict).
+                           std::string name = "x";
+                           name += std::to_string(info.param);
+                           return name;
+                         });
 
 } // namespace
 } // namespace E2e

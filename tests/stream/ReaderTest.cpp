@@ -133,7 +133,7 @@ TEST(Reader, StrictModeStopsWithTheFrameworkMessages) {
 TEST(Reader, SetElementsBeyondBit31AreIgnored) {
   // An enumeration with 40 values, of which only the first 32 can be set members.
   TTypeInfo wide = MakeEnumTypeInfo("TWide", {});
-  for (int i = 0; i < 40; ++i) wide.EnumNames.push_back("e" + std::to_string(i));
+  for (int i = 0; i < 40; ++i) wide.EnumNames.push_back(std::string("e") + std::to_string(i));
   TTypeInfo wideSet = MakeSetTypeInfo("TWideSet", wide);
   TClass cls("TWideHolder", TComponent::StaticClass(), [](TComponent* o) { return std::make_unique<TComponent>(o); });
   uint32_t stored = 0;

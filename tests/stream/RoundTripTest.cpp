@@ -49,7 +49,7 @@ std::unique_ptr<TTestForm> SampleForm() {
   child->FShape = TTestShape::Triangle;
   child->FDate = 42878.5;
   child->FText = std::string(300, 'x') + "\xE2\x82\xAC'\r\n";
-  child->FLetter = "q";
+  child->FLetter = std::string(1, 'q'); // GCC 12 warns falsely on = "q" (-Wrestrict)
   child->FSides = {TTestSide::Left, TTestSide::Right};
   child->FColor = 0x7F0069DA;
   child->FCursor = -2;

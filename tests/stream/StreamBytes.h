@@ -16,12 +16,13 @@ namespace Fmx {
 struct TStreamBytes {
   std::vector<uint8_t> B;
 
+  // Byte by byte: GCC 12 warns falsely on inserting a range here (-Wstringop-overflow).
   TStreamBytes& Raw(std::initializer_list<uint8_t> bytes) {
-    B.insert(B.end(), bytes);
+    for (uint8_t b : bytes) B.push_back(b);
     return *this;
   }
   TStreamBytes& Text(std::string_view s) { // bytes without a length
-    B.insert(B.end(), s.begin(), s.end());
+    for (char c : s) B.push_back(static_cast<uint8_t>(c));
     return *this;
   }
   TStreamBytes& Signature() { return Text("TPF0"); }

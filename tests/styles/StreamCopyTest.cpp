@@ -38,7 +38,7 @@ void SetEveryProperty(TObject& obj, int seed) {
     case TTypeKind::Integer:
     case TTypeKind::Int64: p->Set(obj, TValue::Ordinal(def.IsOrdinal() && def.AsOrdinal() == 7 + seed ? 8 : 7 + seed)); break;
     case TTypeKind::Float: p->Set(obj, TValue::Float(def.IsFloat() ? def.AsFloat() + 1.5 + seed : 2.5 + seed)); break;
-    case TTypeKind::String: p->Set(obj, TValue::String("v" + std::to_string(seed))); break;
+    case TTypeKind::String: p->Set(obj, TValue::String(std::string("v") + std::to_string(seed))); break;
     case TTypeKind::Enumeration: {
       const int64_t n = int64_t(type.EnumNames.size());
       p->Set(obj, TValue::Ordinal(def.IsOrdinal() ? (def.AsOrdinal() + 1) % n : 1));

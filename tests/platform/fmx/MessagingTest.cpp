@@ -25,7 +25,9 @@ TEST(MessageManagerTest, DeliversSynchronouslyInSubscriptionOrderByExactClass) {
   TObject sender;
   auto a = manager.SubscribeToMessage<TPing>([&](const TObject* s, const TMessageBase& m) {
     EXPECT_EQ(s, &sender);
-    log.push_back("a" + std::to_string(static_cast<const TPing&>(m).Value()));
+    std::string entry = "a"; // appended: GCC 12 warns falsely on "a" + ... (-Wrestrict)
+    entry += std::to_string(static_cast<const TPing&>(m).Value());
+    log.push_back(entry);
   });
   auto b = manager.SubscribeToMessage<TPing>([&](const TObject*, const TMessageBase&) { log.push_back("b"); });
   manager.SubscribeToMessage<TPong>([&](const TObject*, const TMessageBase&) { log.push_back("pong"); });

@@ -36,8 +36,10 @@ TEST(CanvasBitmap, SourceRegionLandsOnExactlyTheDestinationsDevicePixelsAt2x) {
 TEST(CanvasBitmap, StretchedRegionNeverSamplesItsNeighbours) {
   // Left half red, right half blue; the red half stretched 10 times must stay pure red.
   std::vector<uint8_t> rgba;
+  // Pushed byte by byte: GCC 12 warns falsely on inserting the row as a list (-Wstringop-overflow).
+  const uint8_t row[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
   for (int y = 0; y < 2; ++y)
-    rgba.insert(rgba.end(), {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+    for (uint8_t byte : row) rgba.push_back(byte);
   const TBitmap atlas = TBitmap::FromPng(GfxTest::EncodePng(4, 2, 6, rgba));
   for (float scale : {1.0f, 2.0f}) {
     TTestSurface s(20, 20, scale);

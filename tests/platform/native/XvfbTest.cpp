@@ -37,7 +37,10 @@ std::string XDoTool(const std::string& display, const std::string& args) {
 
 // Whether the probe has written Line (a whole line) so far.
 bool Said(const E2e::TProcess& probe, const std::string& line) {
-  return ("\n" + probe.Output()).find("\n" + line + "\n") != std::string::npos;
+  std::istringstream lines(probe.Output());
+  for (std::string said; std::getline(lines, said);)
+    if (said == line) return true;
+  return false;
 }
 
 // The root window's pixel at (x, y) as 0xRRGGBB.

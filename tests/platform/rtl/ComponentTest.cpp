@@ -52,7 +52,7 @@ TEST(Component, NamesAreUniqueAmongTheOwnersComponents) {
 TEST(Collection, AddDeleteAndAssign) {
   TCollection source(nullptr, TTestItem::StaticClass());
   static_cast<TTestItem*>(source.Add())->FScale = 2;
-  static_cast<TTestItem*>(source.Add())->FCaption = "b";
+  static_cast<TTestItem*>(source.Add())->FCaption = std::string(1, 'b'); // GCC 12 warns falsely on = "b"
   TCollection copy(nullptr, TTestItem::StaticClass());
   copy.Add();
   copy.Assign(&source);
