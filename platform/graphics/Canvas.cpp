@@ -194,6 +194,7 @@ bool TCanvas::BeginScene() {
   if (FSceneCount++ > 0) return true;
   // Stretched copies of what is drawn on here would show its old pixels.
   TStretchCache::Forget(cairo_get_target(FContext));
+  TStretchCache::NextScene();
   cairo_save(FContext);
   if (FOrientation == TCanvasOrientation::FlipY) cairo_scale(FContext, 1, -1);
   cairo_get_matrix(FContext, &FBaseMatrix);

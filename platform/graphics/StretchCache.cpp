@@ -1,13 +1,15 @@
 #include "platform/graphics/StretchCache.h"
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace Fmx {
 
 namespace {
+
+uint64_t Scene = 0;
 
 struct TKeyHash {
   size_t operator()(const TStretchKey& k) const {
@@ -38,8 +40,9 @@ public:
       FEntries.splice(FEntries.begin(), FEntries, it->second);
       return it->second->Copy;
     }
-    // The first time: remembered only. The set of sizes seen is bounded like the copies.
-    if (FSeen.insert(key).second) {
+    // The first scene to ask: remembered only. The set of sizes seen is bounded like the copies.
+    auto [seen, first] = FSeen.try_emplace(key, Scene);
+    if (first || seen->second == Scene) {
       if (FSeen.size() > MaxSeen) FSeen.clear();
       return nullptr;
     }
@@ -101,7 +104,7 @@ private:
 
   std::list<TEntry> FEntries;
   std::unordered_map<TStretchKey, std::list<TEntry>::iterator, TKeyHash> FIndex;
-  std::unordered_set<TStretchKey, TKeyHash> FSeen;
+  std::unordered_map<TStretchKey, uint64_t, TKeyHash> FSeen; // the scene that first asked
   size_t FBytes = 0;
 };
 
@@ -126,6 +129,10 @@ cairo_surface_t* TStretchCache::Find(cairo_surface_t* source, cairo_surface_t* r
     }
   }
   return copies->Find(region, key, filter);
+}
+
+void TStretchCache::NextScene() {
+  ++Scene;
 }
 
 void TStretchCache::Forget(cairo_surface_t* source) {

@@ -96,21 +96,29 @@ TEST(StretchCache, DrawingOnTheBitmapDropsItsCopies) {
   EXPECT_EQ(Drawn(atlas, draw).At(15, 10), 0xFF00FF00u);
 }
 
-TEST(StretchCache, CopiesStayWithinTheBudget) {
+TEST(StretchCache, OneSceneKeepsNothingAndCopiesStayWithinTheBudget) {
   const TBitmap atlas = PatternedBitmap(12, 12, 1);
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 700, 700);
   cairo_t* cr = cairo_create(target);
   {
     TCanvas canvas(cr, 700, 700);
-    ASSERT_TRUE(canvas.BeginScene());
-    // Each size twice, so that each makes a copy of up to 2 MB.
-    for (int size = 400; size < 700; size += 20)
-      for (int twice = 0; twice < 2; ++twice) {
+    // Each size twice in one scene keeps nothing; drawn again in the next scene, each makes a
+    // copy of up to 2 MB.
+    for (int size = 400; size < 700; size += 20) {
+      ASSERT_TRUE(canvas.BeginScene());
+      const size_t before = TStretchCache::HeldBytes(atlas.Surface());
+      for (int twice = 0; twice < 2; ++twice)
         canvas.DrawBitmap(atlas, {1, 1, 9, 9}, {0, 0, float(size), float(size)}, 1.0f);
-        EXPECT_LE(TStretchCache::HeldBytes(atlas.Surface()), TStretchCache::BudgetBytes) << size;
-      }
+      EXPECT_EQ(TStretchCache::HeldBytes(atlas.Surface()), before) << size;
+      canvas.EndScene();
+      ASSERT_TRUE(canvas.BeginScene());
+      canvas.DrawBitmap(atlas, {1, 1, 9, 9}, {0, 0, float(size), float(size)}, 1.0f);
+      EXPECT_NE(TStretchCache::HeldBytes(atlas.Surface()), before)
+          << size; // a copy, maybe in place of older ones
+      EXPECT_LE(TStretchCache::HeldBytes(atlas.Surface()), TStretchCache::BudgetBytes) << size;
+      canvas.EndScene();
+    }
     EXPECT_GT(TStretchCache::HeldBytes(atlas.Surface()), TStretchCache::BudgetBytes / 2);
-    canvas.EndScene();
   }
   cairo_destroy(cr);
   cairo_surface_destroy(target);
