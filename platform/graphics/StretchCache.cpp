@@ -35,7 +35,7 @@ public:
       cairo_surface_destroy(e.Copy);
   }
 
-  cairo_surface_t* Find(cairo_surface_t* region, const TStretchKey& key, cairo_filter_t filter) {
+  cairo_surface_t* Find(cairo_surface_t* source, const TStretchKey& key, cairo_filter_t filter) {
     if (auto it = FIndex.find(key); it != FIndex.end()) {
       FEntries.splice(FEntries.begin(), FEntries, it->second);
       return it->second->Copy;
@@ -48,7 +48,7 @@ public:
     }
     const size_t bytes = size_t(key.Width) * size_t(key.Height) * 4;
     if (bytes > TStretchCache::BudgetBytes / 4) return nullptr;
-    cairo_surface_t* copy = Render(region, key, filter);
+    cairo_surface_t* copy = Render(source, key, filter);
     if (!copy) return nullptr;
     while (!FEntries.empty() && FBytes + bytes > TStretchCache::BudgetBytes)
       Evict();
@@ -65,14 +65,17 @@ private:
 
   // Region drawn at Key's device size exactly as a canvas draws it: the same pattern matrix
   // (device pixel to region pixel), padded edge and filter.
-  static cairo_surface_t* Render(cairo_surface_t* region, const TStretchKey& key,
+  static cairo_surface_t* Render(cairo_surface_t* source, const TStretchKey& key,
                                  cairo_filter_t filter) {
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.Width, key.Height);
     if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(copy);
       return nullptr;
     }
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(source, key.SourceX, key.SourceY,
+                                                                 key.SourceWidth, key.SourceHeight);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_surface_destroy(region); // the pattern holds its own reference
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, double(key.SourceWidth) / key.Width,
                             double(key.SourceHeight) / key.Height);
@@ -116,8 +119,8 @@ void DestroyCopies(void* copies) {
 
 } // namespace
 
-cairo_surface_t* TStretchCache::Find(cairo_surface_t* source, cairo_surface_t* region,
-                                     const TStretchKey& key, cairo_filter_t filter) {
+cairo_surface_t* TStretchCache::Find(cairo_surface_t* source, const TStretchKey& key,
+                                     cairo_filter_t filter) {
   if (key.Width <= 0 || key.Height <= 0) return nullptr;
   auto* copies = static_cast<TSurfaceCopies*>(cairo_surface_get_user_data(source, &CopiesKey));
   if (!copies) {
@@ -128,7 +131,7 @@ cairo_surface_t* TStretchCache::Find(cairo_surface_t* source, cairo_surface_t* r
       return nullptr;
     }
   }
-  return copies->Find(region, key, filter);
+  return copies->Find(source, key, filter);
 }
 
 void TStretchCache::NextScene() {

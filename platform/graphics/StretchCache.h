@@ -28,12 +28,12 @@ public:
   // The bytes the copies of one source surface may take.
   static constexpr size_t BudgetBytes = size_t(8) << 20;
 
-  // The stretched copy of Key's region of Source (sampled as if Region, a sub-surface of the
-  // region, were drawn through Filter with a padded edge), or null in the first scene that asks
+  // The stretched copy of Key's region of Source (sampled as a sub-surface of the region drawn
+  // through Filter with a padded edge), or null in the first scene that asks
   // for Key, and when the copy cannot be made or would not fit. The surface stays valid until the
   // next call for Source or Forget(Source).
-  static cairo_surface_t* Find(cairo_surface_t* source, cairo_surface_t* region,
-                               const TStretchKey& key, cairo_filter_t filter);
+  static cairo_surface_t* Find(cairo_surface_t* source, const TStretchKey& key,
+                               cairo_filter_t filter);
   // A canvas begins an outermost scene.
   static void NextScene();
   // Drops every copy made from Source (its pixels are about to change).
