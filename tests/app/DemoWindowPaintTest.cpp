@@ -103,6 +103,13 @@ TEST(DemoWindowPaint, OnlyTheAtlasOfTheScaleInUseIsDecoded) {
   }
 }
 
+TEST(DemoWindowPaint, TheFirstPaintLeavesNothingForASecond) {
+  // Styles applied while the first paint gets ready damage every control; that damage is
+  // drawn in the same pass, not left for a second paint of the whole window.
+  TPaintedDemo demo(1);
+  EXPECT_FALSE(demo.Window()->NeedsDisplay());
+}
+
 TEST(DemoWindowPaint, RepaintFromKeptCopiesShowsTheFirstPicture) {
   for (int scale : {1, 2}) {
     TPaintedDemo demo(scale);
