@@ -20,7 +20,9 @@ void TFormWindowDelegate::PaintContent(cairo_t* cr, const Native::NSRect& dirty)
                            dirty.Origin.Y + dirty.Size.Height));
 }
 
-void TFormWindowDelegate::WillDisplay() { FForm.PrepareToPaint(); }
+void TFormWindowDelegate::WillDisplay() {
+  FForm.PrepareToPaint();
+}
 
 void TFormWindowDelegate::MouseLeave() { FForm.MouseLeave(); }
 

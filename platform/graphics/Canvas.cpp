@@ -418,7 +418,8 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
                         IsNearInteger(deviceToPattern.x0) && IsNearInteger(deviceToPattern.y0);
   const bool wholePixels = IsNearInteger(s.Left) && IsNearInteger(s.Top) &&
                            IsNearInteger(s.Right) && IsNearInteger(s.Bottom);
-  if (!oneToOne && wholePixels && DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending)) return;
+  if (!oneToOne && wholePixels && DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending))
+    return;
 
   // A filtered region on whole pixels is drawn from a sub-surface, so that filtering at its
   // edges repeats its own border pixels instead of reaching into its neighbours in the atlas.
@@ -459,14 +460,16 @@ bool TCanvas::DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const 
                                 TBitmapBlending blending) {
   // Only an axis-aligned stretch onto whole device pixels looks the same from a copy.
   if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return false;
-  const double x0 = toDevice.xx * dst.Left + toDevice.x0, x1 = toDevice.xx * dst.Right + toDevice.x0;
-  const double y0 = toDevice.yy * dst.Top + toDevice.y0, y1 = toDevice.yy * dst.Bottom + toDevice.y0;
+  const double x0 = toDevice.xx * dst.Left + toDevice.x0,
+               x1 = toDevice.xx * dst.Right + toDevice.x0;
+  const double y0 = toDevice.yy * dst.Top + toDevice.y0,
+               y1 = toDevice.yy * dst.Bottom + toDevice.y0;
   if (!IsNearInteger(x0) || !IsNearInteger(x1) || !IsNearInteger(y0) || !IsNearInteger(y1))
     return false;
   const int left = int(std::lround(x0)), top = int(std::lround(y0));
-  const TStretchKey key{int(std::lround(src.Left)), int(std::lround(src.Top)),
+  const TStretchKey key{int(std::lround(src.Left)),    int(std::lround(src.Top)),
                         int(std::lround(src.Width())), int(std::lround(src.Height())),
-                        int(std::lround(x1)) - left, int(std::lround(y1)) - top};
+                        int(std::lround(x1)) - left,   int(std::lround(y1)) - top};
   cairo_surface_t* copy = TStretchCache::Find(bitmap.Surface(), key, CAIRO_FILTER_GOOD);
   if (!copy) return false;
   cairo_save(FContext);
