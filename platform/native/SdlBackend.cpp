@@ -37,16 +37,31 @@ TMouseButton ButtonFromSdl(uint8_t button) {
   }
 }
 
-TShiftState ShiftFromX(unsigned state) {
+// Which bit of a modifier or button mask stands for which shift flag: X gives keys and buttons
+// in one state word, SDL in two.
+struct TShiftBit {
+  unsigned Mask;
+  TShiftState Shift;
+};
+
+constexpr TShiftBit XStateBits[] = {{ShiftMask, ssShift},     {Mod1Mask, ssAlt},
+                                    {ControlMask, ssCtrl},    {Mod4Mask, ssCommand},
+                                    {Button1Mask, ssLeft},    {Button3Mask, ssRight},
+                                    {Button2Mask, ssMiddle}};
+constexpr TShiftBit SdlModBits[] = {
+    {KMOD_SHIFT, ssShift}, {KMOD_ALT, ssAlt}, {KMOD_CTRL, ssCtrl}, {KMOD_GUI, ssCommand}};
+constexpr TShiftBit SdlButtonBits[] = {
+    {SDL_BUTTON_LMASK, ssLeft}, {SDL_BUTTON_RMASK, ssRight}, {SDL_BUTTON_MMASK, ssMiddle}};
+
+template <size_t N> TShiftState ShiftFromBits(unsigned state, const TShiftBit (&bits)[N]) {
   TShiftState shift = 0;
-  if (state & ShiftMask) shift |= ssShift;
-  if (state & Mod1Mask) shift |= ssAlt;
-  if (state & ControlMask) shift |= ssCtrl;
-  if (state & Mod4Mask) shift |= ssCommand;
-  if (state & Button1Mask) shift |= ssLeft;
-  if (state & Button3Mask) shift |= ssRight;
-  if (state & Button2Mask) shift |= ssMiddle;
+  for (const TShiftBit& bit : bits)
+    if (state & bit.Mask) shift |= bit.Shift;
   return shift;
+}
+
+TShiftState ShiftFromX(unsigned state) {
+  return ShiftFromBits(state, XStateBits);
 }
 
 // X buttons 4 to 7 are the wheel's notches; SDL reports them as wheel events, their releases
@@ -56,15 +71,7 @@ bool IsWheelButton(unsigned button) {
 }
 
 TShiftState ShiftFromSdl(uint16_t mod, uint32_t buttons) {
-  TShiftState shift = 0;
-  if (mod & KMOD_SHIFT) shift |= ssShift;
-  if (mod & KMOD_ALT) shift |= ssAlt;
-  if (mod & KMOD_CTRL) shift |= ssCtrl;
-  if (mod & KMOD_GUI) shift |= ssCommand;
-  if (buttons & SDL_BUTTON_LMASK) shift |= ssLeft;
-  if (buttons & SDL_BUTTON_RMASK) shift |= ssRight;
-  if (buttons & SDL_BUTTON_MMASK) shift |= ssMiddle;
-  return shift;
+  return ShiftFromBits(mod, SdlModBits) | ShiftFromBits(buttons, SdlButtonBits);
 }
 
 uint16_t KeyFromSdl(SDL_Keycode key) {

@@ -9,12 +9,12 @@
 // it stopped.
 
 #include "platform/fmx/FmxUnits.h"
-#include "platform/rtl/ExitProcs.h"
 #include "stream/ObjectReader.h"
 #include "stream/StyleContainer.h"
 #include "tools/kivra/ToolArguments.h"
 #include "tools/kivra/ToolCommand.h"
 #include "tools/kivra/ToolInput.h"
+#include "tools/kivra/UnitScope.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -26,27 +26,10 @@ namespace {
 // The framework's platform and forms units, started on the offscreen backend for the length of
 // a strict read: a window definition's root is a form, and forms are made only where there is
 // a window service. No window is opened: reading fills the form without making its window.
-class TFrameworkScope {
-public:
-  TFrameworkScope() : FUnits({Fmx::FmxPlatformUnit(), Fmx::FmxFormsUnit()}) {
-    setenv("KIVRA_BACKEND", "offscreen", 1);
-    Fmx::SetRunningUnitTable(&FUnits);
-    FUnits.Initialize();
-  }
-  ~TFrameworkScope() {
-    try {
-      Fmx::Halt(0);
-    } catch (...) {
-      // The read's own outcome is what the command reports.
-    }
-    Fmx::SetRunningUnitTable(nullptr);
-  }
-  TFrameworkScope(const TFrameworkScope&) = delete;
-  TFrameworkScope& operator=(const TFrameworkScope&) = delete;
-
-private:
-  Fmx::TUnitTable FUnits;
-};
+std::vector<Fmx::TUnitEntry> FrameworkUnits() {
+  setenv("KIVRA_BACKEND", "offscreen", 1);
+  return {Fmx::FmxPlatformUnit(), Fmx::FmxFormsUnit()};
+}
 
 void RunCheck(const std::vector<std::string>& args) {
   TToolArguments a("check", args, {"--strict", "--style"});
@@ -60,7 +43,7 @@ void RunCheck(const std::vector<std::string>& args) {
     std::unique_ptr<Fmx::TComponent> sheet = Fmx::LoadStyleContainer(data, &stats);
     if (!sheet) throw Fmx::Exception("no style sheet");
   } else {
-    TFrameworkScope framework;
+    TUnitScope framework(FrameworkUnits());
     Fmx::TObjectReader reader(data, Fmx::TReadMode::Strict);
     std::unique_ptr<Fmx::TComponent> root = reader.ReadComponent(nullptr);
     stats = reader.Stats();

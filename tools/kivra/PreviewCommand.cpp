@@ -22,10 +22,10 @@
 #include "platform/native/Backend.h"
 #include "platform/native/DisplayScale.h"
 #include "platform/native/NativeWindow.h"
-#include "platform/rtl/ExitProcs.h"
 #include "tools/kivra/PreviewSheet.h"
 #include "tools/kivra/ToolArguments.h"
 #include "tools/kivra/ToolCommand.h"
+#include "tools/kivra/UnitScope.h"
 
 #include <cairo.h>
 
@@ -37,33 +37,6 @@ namespace Kivra::Tool {
 namespace {
 
 constexpr uint32_t WatchIntervalMs = 250;
-
-// The program's units, started for the preview and halted when it ends, however it ends.
-class TProgramScope {
-public:
-  TProgramScope() : FUnits(KivraDemo::ProgramUnits()) {
-    Fmx::SetRunningUnitTable(&FUnits);
-    try {
-      FUnits.Initialize();
-    } catch (...) {
-      Fmx::SetRunningUnitTable(nullptr);
-      throw;
-    }
-  }
-  ~TProgramScope() {
-    try {
-      Fmx::Halt(0);
-    } catch (...) {
-      // The preview's own outcome is what the command reports.
-    }
-    Fmx::SetRunningUnitTable(nullptr);
-  }
-  TProgramScope(const TProgramScope&) = delete;
-  TProgramScope& operator=(const TProgramScope&) = delete;
-
-private:
-  Fmx::TUnitTable FUnits;
-};
 
 Native::TNativeWindow* DemoWindow() {
   return Unit1::Form3 && Unit1::Form3->Handle() ? Unit1::Form3->Handle()->Wnd() : nullptr;
@@ -104,7 +77,7 @@ void RunPreview(const std::vector<std::string>& args) {
   // The first reading has no good sheet to fall back on: its failure ends the preview.
   std::unique_ptr<Fmx::TFmxObject> first = sheet.Read();
 
-  TProgramScope program;
+  TUnitScope program(KivraDemo::ProgramUnits());
   Fmx::TStyleManager::SetStyle(std::move(first));
   Fmx::Application->Initialize();
   Fmx::Application->CreateForm(Unit1::Form3);

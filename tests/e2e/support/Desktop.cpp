@@ -30,6 +30,37 @@ Window WindowProperty(Display* display, Window window, const char* name) {
   return result;
 }
 
+// Whether the manager has taken Window in: viewable inside a frame of its own.
+bool Managed(Display* display, Window window) {
+  XWindowAttributes attributes;
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XGetWindowAttributes(display, window, &attributes) ||
+      !XQueryTree(display, window, &root, &parent, &children, &count))
+    return false;
+  if (children) XFree(children);
+  return attributes.map_state == IsViewable && parent != root;
+}
+
+// openbox names itself on the root window before it has finished starting, and a window mapped
+// in between may never be managed: it waits, unmapped, for a manager that dropped its request.
+// A throwaway window, mapped again until the manager frames it, shows that it has started.
+bool ManagesWindows(const TXServer& server) {
+  Display* display = server.Connection();
+  Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+  bool managed = false;
+  for (int attempt = 0; attempt < 10 && !managed; ++attempt) {
+    XUnmapWindow(display, probe);
+    XMapWindow(display, probe);
+    XSync(display, False);
+    managed = WaitUntil([&] { return Managed(display, probe); }, 2s);
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return managed;
+}
+
 } // namespace
 
 bool TWindowManagerProcess::Available() { return !FindProgram("openbox").empty(); }
@@ -46,6 +77,10 @@ bool TWindowManagerProcess::Start(const TXServer& server) {
   if (!WaitUntil([&] { return WindowManagerRuns(server) || !FProcess.Running(); }, 10s) ||
       !FProcess.Running()) {
     FError = "openbox did not come up on " + server.Name();
+    return false;
+  }
+  if (!ManagesWindows(server)) {
+    FError = "openbox on " + server.Name() + " does not take windows in";
     return false;
   }
   return true;

@@ -22,7 +22,8 @@ public:
   static bool Available();
   // Starts openbox on Server (its own configuration from the system's defaults, no session
   // manager) and waits until it has announced itself on the root window
-  // (_NET_SUPPORTING_WM_CHECK); answers false with Error() set otherwise.
+  // (_NET_SUPPORTING_WM_CHECK) and frames a window of the test's; answers false with Error()
+  // set otherwise.
   bool Start(const TXServer& server);
   void Stop() { FProcess.Stop(); }
   const std::string& Error() const { return FError; }

@@ -17,6 +17,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The tests walk the window tree while a manager creates and destroys its frames: a window gone
+// between listing and asking is a race to pass over, not a reason to end the test run, which is
+// what Xlib's default handler would do. Other errors are reported.
+int PassOverVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  char text[256];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error: %s (request %d)\n", text, int(error->request_code));
+  return 0;
+}
+
 // The window's title: the UTF-8 _NET_WM_NAME when set, else WM_NAME.
 std::string WindowTitle(Display* display, Window window) {
   Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -89,6 +100,7 @@ bool TXServer::Start(const TXServerOptions& options) {
     return false;
   }
   FName = ":" + number.substr(0, number.find('\n'));
+  XSetErrorHandler(PassOverVanishedWindows);
   FDisplay = XOpenDisplay(FName.c_str());
   if (!FDisplay) {
     FError = "cannot connect to Xvfb on " + FName;
