@@ -10,6 +10,7 @@ namespace Fmx {
 namespace {
 
 uint64_t Scene = 0;
+size_t AllBytes = 0; // the copies' bytes over every source surface
 
 struct TKeyHash {
   size_t operator()(const TStretchKey& k) const {
@@ -33,6 +34,7 @@ public:
   ~TSurfaceCopies() {
     for (TEntry& e : FEntries)
       cairo_surface_destroy(e.Copy);
+    AllBytes -= FBytes;
   }
 
   cairo_surface_t* Find(cairo_surface_t* source, const TStretchKey& key, cairo_filter_t filter) {
@@ -55,6 +57,7 @@ public:
     FEntries.push_front({key, copy, bytes});
     FIndex.emplace(key, FEntries.begin());
     FBytes += bytes;
+    AllBytes += bytes;
     return copy;
   }
 
@@ -101,6 +104,7 @@ private:
     TEntry& last = FEntries.back();
     FIndex.erase(last.Key);
     FBytes -= last.Bytes;
+    AllBytes -= last.Bytes;
     cairo_surface_destroy(last.Copy);
     FEntries.pop_back();
   }
@@ -146,6 +150,10 @@ void TStretchCache::Forget(cairo_surface_t* source) {
 size_t TStretchCache::HeldBytes(cairo_surface_t* source) {
   auto* copies = static_cast<TSurfaceCopies*>(cairo_surface_get_user_data(source, &CopiesKey));
   return copies ? copies->Bytes() : 0;
+}
+
+size_t TStretchCache::TotalHeldBytes() {
+  return AllBytes;
 }
 
 } // namespace Fmx

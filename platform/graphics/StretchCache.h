@@ -40,6 +40,8 @@ public:
   static void Forget(cairo_surface_t* source);
   // The bytes held for Source's copies now.
   static size_t HeldBytes(cairo_surface_t* source);
+  // The bytes held for the copies of every source surface now.
+  static size_t TotalHeldBytes();
 };
 
 } // namespace Fmx

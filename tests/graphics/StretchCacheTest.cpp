@@ -96,6 +96,22 @@ TEST(StretchCache, DrawingOnTheBitmapDropsItsCopies) {
   EXPECT_EQ(Drawn(atlas, draw).At(15, 10), 0xFF00FF00u);
 }
 
+TEST(StretchCache, TheTotalFollowsTheCopiesOfEveryBitmap) {
+  const size_t before = TStretchCache::TotalHeldBytes();
+  const TDraw draw{1, {2, 2, 6, 6}, {0, 0, 30, 20}, 1, TBitmapBlending::Blend, {0, 0, 40, 30}};
+  {
+    const TBitmap first = PatternedBitmap(12, 12, 1), second = PatternedBitmap(12, 12, 1);
+    for (const TBitmap* atlas : {&first, &second}) {
+      Drawn(*atlas, draw);
+      Drawn(*atlas, draw);
+    }
+    EXPECT_EQ(TStretchCache::TotalHeldBytes(), before + TStretchCache::HeldBytes(first.Surface()) +
+                                                   TStretchCache::HeldBytes(second.Surface()));
+    EXPECT_GT(TStretchCache::TotalHeldBytes(), before);
+  }
+  EXPECT_EQ(TStretchCache::TotalHeldBytes(), before); // the copies went with their bitmaps
+}
+
 TEST(StretchCache, OneSceneKeepsNothingAndCopiesStayWithinTheBudget) {
   const TBitmap atlas = PatternedBitmap(12, 12, 1);
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 700, 700);
