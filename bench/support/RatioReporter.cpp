@@ -14,9 +14,16 @@ public:
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) // seconds, whatever unit each benchmark reports in
-        FTimes[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    // Seconds, whatever unit each benchmark reports in. With --benchmark_repetitions the median
+    // of the repetitions stands for the benchmark: on a shared machine one repetition may meet
+    // a neighbour's burst that the others do not.
+    for (const Run& r : runs) {
+      const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      if (r.run_type == Run::RT_Iteration && !FMedians.count(r.run_name.str()))
+        FTimes[r.run_name.str()] = seconds;
+      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        FTimes[r.run_name.str()] = FMedians[r.run_name.str()] = seconds;
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -32,6 +39,7 @@ private:
   std::string FTitle;
   std::vector<TRatio> FRatios;
   std::map<std::string, double> FTimes;
+  std::map<std::string, double> FMedians;
 };
 
 } // namespace

@@ -198,6 +198,11 @@ void TCommonCustomForm::Invalidate() {
 
 // --- Entry points -----------------------------------------------------------------------------
 
+void TCommonCustomForm::PrepareToPaint() {
+  PrepareForPaint();
+  FHost.PrepareForPaint();
+}
+
 void TCommonCustomForm::PaintTo(cairo_t* context, const TRectF& dirty) {
   auto canvas = TCanvasManager::CreateFromWindow(FHandle.get(), FClientWidth, FClientHeight,
                                                  TCanvasQuality::SystemDefault);

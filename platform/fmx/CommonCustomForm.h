@@ -127,6 +127,9 @@ public:
   void Invalidate();
 
   // --- Entry points from the window (client coordinates, logical units) -------------------
+  // Before the window takes its damage for a paint: the form and its controls take their styles
+  // and are laid out, so that what that changes is drawn in the same paint.
+  void PrepareToPaint();
   // Paints the dirty part of the client area into Context through a window canvas.
   void PaintTo(cairo_t* context, const TRectF& dirty);
   void MouseMove(Native::TShiftState shift, TPointF p);

@@ -20,6 +20,10 @@ void TFormWindowDelegate::PaintContent(cairo_t* cr, const Native::NSRect& dirty)
                            dirty.Origin.Y + dirty.Size.Height));
 }
 
+void TFormWindowDelegate::WillDisplay() {
+  FForm.PrepareToPaint();
+}
+
 void TFormWindowDelegate::MouseLeave() { FForm.MouseLeave(); }
 
 void TFormWindowDelegate::MouseMove(const Native::TMouseEventArgs& args) {

@@ -15,6 +15,7 @@ public:
   explicit TFormWindowDelegate(TCommonCustomForm& form) : FForm(form) {}
 
   void PaintContent(cairo_t* cr, const Native::NSRect& dirty) override;
+  void WillDisplay() override;
   void MouseLeave() override;
   void MouseMove(const Native::TMouseEventArgs& args) override;
   void MouseDown(const Native::TMouseEventArgs& args) override;

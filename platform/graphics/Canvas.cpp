@@ -1,5 +1,6 @@
 #include "platform/graphics/Canvas.h"
 
+#include "platform/graphics/StretchCache.h"
 #include "platform/graphics/TextLayoutCache.h"
 
 #include <algorithm>
@@ -202,6 +203,9 @@ bool TCanvas::BeginScene() {
   if (cairo_status(FContext) != CAIRO_STATUS_SUCCESS) return false;
   if (FTarget && FTarget->IsEmpty()) return false;
   if (FSceneCount++ > 0) return true;
+  // Stretched copies of what is drawn on here would show its old pixels.
+  TStretchCache::Forget(cairo_get_target(FContext));
+  TStretchCache::NextScene();
   cairo_save(FContext);
   if (FOrientation == TCanvasOrientation::FlipY) cairo_scale(FContext, 1, -1);
   cairo_get_matrix(FContext, &FBaseMatrix);
@@ -410,34 +414,40 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
   const TRectF d = Normalized(dst);
   if (s.IsEmpty() || d.IsEmpty()) return;
 
-  // A region on whole pixels is drawn from a sub-surface, so that filtering at its edges
-  // repeats its own border pixels instead of reaching into its neighbours in the atlas.
-  cairo_surface_t* source = bitmap.Surface();
-  TSurfacePtr region;
-  double ox = s.Left, oy = s.Top;
-  if (IsNearInteger(s.Left) && IsNearInteger(s.Top) && IsNearInteger(s.Right) &&
-      IsNearInteger(s.Bottom)) {
-    region.reset(cairo_surface_create_for_rectangle(source, std::round(s.Left), std::round(s.Top),
-                                                    std::round(s.Width()), std::round(s.Height())));
-    source = region.get();
-    ox = oy = 0;
-  }
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
   cairo_matrix_t toPattern; // unit space -> bitmap pixels
-  cairo_matrix_init_translate(&toPattern, ox, oy);
+  cairo_matrix_init_translate(&toPattern, s.Left, s.Top);
   cairo_matrix_scale(&toPattern, s.Width() / d.Width(), s.Height() / d.Height());
   cairo_matrix_translate(&toPattern, -d.Left, -d.Top);
-  cairo_pattern_set_matrix(pattern, &toPattern);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-
   // Device pixels -> bitmap pixels: a pure whole-pixel shift is a plain copy.
-  cairo_matrix_t device, deviceToPattern;
-  cairo_get_matrix(FContext, &device);
+  cairo_matrix_t toDevice, device, deviceToPattern;
+  cairo_get_matrix(FContext, &toDevice);
+  device = toDevice;
   cairo_matrix_invert(&device);
   cairo_matrix_multiply(&deviceToPattern, &device, &toPattern);
   const bool oneToOne = std::abs(deviceToPattern.xx - 1) < 1e-6 && std::abs(deviceToPattern.yy - 1) < 1e-6 &&
                         std::abs(deviceToPattern.xy) < 1e-6 && std::abs(deviceToPattern.yx) < 1e-6 &&
                         IsNearInteger(deviceToPattern.x0) && IsNearInteger(deviceToPattern.y0);
+  const bool wholePixels = IsNearInteger(s.Left) && IsNearInteger(s.Top) &&
+                           IsNearInteger(s.Right) && IsNearInteger(s.Bottom);
+  if (!oneToOne && wholePixels && DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending))
+    return;
+
+  // A filtered region on whole pixels is drawn from a sub-surface, so that filtering at its
+  // edges repeats its own border pixels instead of reaching into its neighbours in the atlas.
+  // A plain copy samples nothing outside the region and needs none.
+  cairo_surface_t* source = bitmap.Surface();
+  TSurfacePtr region;
+  if (wholePixels && !oneToOne) {
+    region.reset(cairo_surface_create_for_rectangle(source, std::round(s.Left), std::round(s.Top),
+                                                    std::round(s.Width()), std::round(s.Height())));
+    source = region.get();
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, -std::round(s.Left), -std::round(s.Top));
+    cairo_matrix_multiply(&toPattern, &toPattern, &shift);
+  }
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+  cairo_pattern_set_matrix(pattern, &toPattern);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(pattern, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
 
   cairo_save(FContext);
@@ -454,6 +464,40 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
   }
   cairo_restore(FContext);
   cairo_pattern_destroy(pattern);
+}
+
+bool TCanvas::DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
+                                const cairo_matrix_t& toDevice, float alpha,
+                                TBitmapBlending blending) {
+  // Only an axis-aligned stretch onto whole device pixels looks the same from a copy.
+  if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return false;
+  const double x0 = toDevice.xx * dst.Left + toDevice.x0,
+               x1 = toDevice.xx * dst.Right + toDevice.x0;
+  const double y0 = toDevice.yy * dst.Top + toDevice.y0,
+               y1 = toDevice.yy * dst.Bottom + toDevice.y0;
+  if (!IsNearInteger(x0) || !IsNearInteger(x1) || !IsNearInteger(y0) || !IsNearInteger(y1))
+    return false;
+  const int left = int(std::lround(x0)), top = int(std::lround(y0));
+  const TStretchKey key{int(std::lround(src.Left)),    int(std::lround(src.Top)),
+                        int(std::lround(src.Width())), int(std::lround(src.Height())),
+                        int(std::lround(x1)) - left,   int(std::lround(y1)) - top};
+  cairo_surface_t* copy = TStretchCache::Find(bitmap.Surface(), key, CAIRO_FILTER_GOOD);
+  if (!copy) return false;
+  cairo_save(FContext);
+  cairo_identity_matrix(FContext);
+  if (alpha >= 1 && blending == TBitmapBlending::OpaqueCopy)
+    cairo_set_operator(FContext, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(FContext, copy, left, top);
+  cairo_new_path(FContext);
+  cairo_rectangle(FContext, left, top, key.Width, key.Height);
+  if (alpha >= 1) {
+    cairo_fill(FContext);
+  } else {
+    cairo_clip(FContext);
+    cairo_paint_with_alpha(FContext, alpha);
+  }
+  cairo_restore(FContext);
+  return true;
 }
 
 void TCanvas::FillText(const TRectF& rect, const std::string& text, const TTextSettings& settings,

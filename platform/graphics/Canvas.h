@@ -142,6 +142,10 @@ private:
   bool SetSource(const TBrush& brush, const TRectF& bounds, float opacity);
   void ApplyStrokeStyle();
   void FillCurrentPath(const TRectF& bounds, float opacity);
+  // Draws Src of Bitmap (on whole pixels) into Dst from the bitmap's stretch cache; false when
+  // the stretch does not land on whole device pixels or no copy is kept yet.
+  bool DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
+                         const cairo_matrix_t& toDevice, float alpha, TBitmapBlending blending);
   void StrokeCurrentPath(const TRectF& bounds, float opacity);
 
   cairo_t* FContext = nullptr; // one reference held

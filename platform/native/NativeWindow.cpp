@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // Pointer handling of a window, one event at a time (local = window top-down points):
 //
@@ -221,11 +222,21 @@ void TNativeWindow::InvalidateAll() {
 }
 
 bool TNativeWindow::NeedsDisplay() const {
-  return !cairo_region_is_empty(FDamage.get());
+  return FPresentAll || !cairo_region_is_empty(FDamage.get());
 }
 
 void TNativeWindow::Display() {
   if (!IsVisible() || !NeedsDisplay()) return;
+  // What the owner changes while it gets ready is drawn in this pass, not the next.
+  if (FDelegate) FDelegate->WillDisplay();
+  const bool presentAll = std::exchange(FPresentAll, false);
+  cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(FSurface.get()),
+                            cairo_image_surface_get_height(FSurface.get())};
+  if (cairo_region_is_empty(FDamage.get())) {
+    std::unique_ptr<cairo_region_t, TRegionDeleter> whole(cairo_region_create_rectangle(&all));
+    FBackend.Present(*this, whole.get());
+    return;
+  }
   // Damage raised while drawing belongs to the next pass.
   std::unique_ptr<cairo_region_t, TRegionDeleter> damage(FDamage.release());
   FDamage.reset(cairo_region_create());
@@ -261,6 +272,7 @@ void TNativeWindow::Display() {
   }
   cairo_destroy(cr);
   cairo_surface_flush(FSurface.get());
+  if (presentAll) cairo_region_union_rectangle(damage.get(), &all);
   FBackend.Present(*this, damage.get());
 }
 

@@ -106,11 +106,16 @@ public:
   void InvalidateWindowRect(const NSRect& rect);
   void InvalidateClientRect(const NSRect& rect);
   void InvalidateAll();
+  // What the screen showed of the window was lost (mapped again, exposed, the backend's buffer
+  // made anew) while the surface still holds it: the next Display presents the whole surface
+  // again and draws only what is damaged.
+  void PresentAllAgain() { FPresentAll = true; }
   bool NeedsDisplay() const;
   // The damaged region in surface pixels, until the next Display().
   const cairo_region_t* Damage() const { return FDamage.get(); }
   // Draws the damaged region of the surface through the views, then has the backend present
-  // exactly that region. Does nothing while nothing is damaged or the window is not visible.
+  // exactly that region (the whole surface after PresentAllAgain). Does nothing while there is
+  // nothing to draw or present, or the window is not visible.
   void Display();
   // The window's pixels: ARGB32, premultiplied, Scale() pixels per point.
   cairo_surface_t* Surface() const { return FSurface.get(); }
@@ -162,6 +167,7 @@ private:
   TWindowDelegate* FDelegate = nullptr;
   std::unique_ptr<cairo_surface_t, TSurfaceDeleter> FSurface;
   std::unique_ptr<cairo_region_t, TRegionDeleter> FDamage;
+  bool FPresentAll = false;
   std::unique_ptr<TFrameView> FFrameView;
 
   bool FShown = false;

@@ -524,15 +524,17 @@ void TSdlBackend::HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent
   const bool managed = HasWindowManager() || !FDesktop;
   switch (event.event) {
   case SDL_WINDOWEVENT_EXPOSED:
-    // The surface was lost or the window mapped again: everything must be copied again.
-    window.InvalidateAll();
+    // The server lost the window's pixels or mapped it again: everything is copied again, and
+    // nothing drawn again that did not change.
+    window.PresentAllAgain();
     break;
   case SDL_WINDOWEVENT_SIZE_CHANGED:
     if (managed && window.Style() == TWindowStyle::Titled)
       ServerChange([&] {
         window.SetFrame(NSRect{window.Frame().Origin, {event.data1 / FScale, event.data2 / FScale}});
       });
-    window.InvalidateAll();
+    // A new size damaged everything already; SDL's window buffer is new in any case.
+    window.PresentAllAgain();
     break;
   case SDL_WINDOWEVENT_MOVED:
     if (managed && window.Style() == TWindowStyle::Titled)
@@ -552,7 +554,7 @@ void TSdlBackend::HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent
     if (window.State() == TWindowState::Minimized ||
         (event.event == SDL_WINDOWEVENT_RESTORED && window.State() == TWindowState::Maximized))
       ServerChange([&] { window.SetState(TWindowState::Normal); });
-    window.InvalidateAll();
+    window.PresentAllAgain();
     break;
   case SDL_WINDOWEVENT_LEAVE:
     DispatchMouseLeave(&window);

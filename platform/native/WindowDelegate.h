@@ -23,6 +23,9 @@ public:
     (void)cr;
     (void)dirty;
   }
+  // A drawing pass is about to take the damage: what the owner damages now (styles applied,
+  // controls laid out) is drawn in this pass instead of a second one.
+  virtual void WillDisplay() {}
 
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}

@@ -12,6 +12,7 @@
 #include "platform/fmx/FmxUnits.h"
 #include "platform/fmx/PlatformNative.h"
 #include "platform/fmx/WindowHandle.h"
+#include "platform/graphics/StretchCache.h"
 #include "platform/native/Backend.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/rtl/ExitProcs.h"
@@ -45,12 +46,15 @@ using namespace Native;
 // for text typed into the edits, far below what a leak of a few bytes per event adds up to.
 constexpr long long SlackBytes = 1 << 20;
 
+// The live heap less the stretched copies of the atlas: those fill a store of bounded size over
+// the first repaints (its bound is tested on its own), which is not a leak.
 long long LiveHeapBytes() {
 #ifdef KIVRA_SOAK_ASAN
-  return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+  const auto live = static_cast<long long>(__sanitizer_get_current_allocated_bytes());
 #else
-  return static_cast<long long>(mallinfo2().uordblks);
+  const auto live = static_cast<long long>(mallinfo2().uordblks);
 #endif
+  return live - static_cast<long long>(Fmx::TStretchCache::TotalHeldBytes());
 }
 
 class TSoak {
