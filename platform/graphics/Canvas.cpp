@@ -159,6 +159,22 @@ void SetSourceColor(cairo_t* cr, TAlphaColor c, float opacity) {
                         AlphaOf(c) / 255.0 * opacity);
 }
 
+// Fills the rectangle from the source already set, at Alpha; an opaque copy replaces what is
+// below instead of blending over it.
+void FillRectFromSource(cairo_t* cr, double x, double y, double w, double h, float alpha,
+                        TBitmapBlending blending) {
+  if (alpha >= 1 && blending == TBitmapBlending::OpaqueCopy)
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  if (alpha >= 1) {
+    cairo_fill(cr);
+  } else {
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+}
+
 bool IsNearInteger(double v) { return std::abs(v - std::round(v)) < 1e-4; }
 
 cairo_operator_t ToCairo(TCompositeOperator op) {
@@ -451,17 +467,8 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
   cairo_pattern_set_filter(pattern, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
 
   cairo_save(FContext);
-  if (alpha >= 1 && blending == TBitmapBlending::OpaqueCopy)
-    cairo_set_operator(FContext, CAIRO_OPERATOR_SOURCE);
   cairo_set_source(FContext, pattern);
-  cairo_new_path(FContext);
-  cairo_rectangle(FContext, d.Left, d.Top, d.Width(), d.Height());
-  if (alpha >= 1) {
-    cairo_fill(FContext);
-  } else {
-    cairo_clip(FContext);
-    cairo_paint_with_alpha(FContext, alpha);
-  }
+  FillRectFromSource(FContext, d.Left, d.Top, d.Width(), d.Height(), alpha, blending);
   cairo_restore(FContext);
   cairo_pattern_destroy(pattern);
 }
@@ -485,17 +492,8 @@ bool TCanvas::DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const 
   if (!copy) return false;
   cairo_save(FContext);
   cairo_identity_matrix(FContext);
-  if (alpha >= 1 && blending == TBitmapBlending::OpaqueCopy)
-    cairo_set_operator(FContext, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(FContext, copy, left, top);
-  cairo_new_path(FContext);
-  cairo_rectangle(FContext, left, top, key.Width, key.Height);
-  if (alpha >= 1) {
-    cairo_fill(FContext);
-  } else {
-    cairo_clip(FContext);
-    cairo_paint_with_alpha(FContext, alpha);
-  }
+  FillRectFromSource(FContext, left, top, key.Width, key.Height, alpha, blending);
   cairo_restore(FContext);
   return true;
 }
@@ -545,8 +543,7 @@ void TCanvas::FillLayerMask(const TCanvasLayer& layer, TAlphaColor color, double
   if (!InScene() || layer.IsEmpty()) return;
   cairo_save(FContext);
   cairo_translate(FContext, offset.X, offset.Y);
-  cairo_set_source_rgba(FContext, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0,
-                        AlphaOf(color) / 255.0 * opacity);
+  SetSourceColor(FContext, color, float(opacity));
   cairo_mask(FContext, layer.Pattern());
   cairo_restore(FContext);
 }
