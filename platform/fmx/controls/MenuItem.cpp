@@ -37,15 +37,15 @@ void TMenuItem::ApplyStyle() {
 }
 
 void TMenuItem::SetAvailable(bool available) {
-  if (available == FAvailable) return;
-  FAvailable = available;
+  if (available == Enabled()) return;
+  SetEnabled(available);
   if (!available) SetIsSelected(false);
   ShowAvailability();
 }
 
 void TMenuItem::ShowAvailability() {
   if (auto* text = ObjectAs<TControl>(FindStyleResource("text")))
-    text->SetOpacity(FAvailable ? 1.0f : UnavailableTextOpacity);
+    text->SetOpacity(Enabled() ? 1.0f : UnavailableTextOpacity);
 }
 
 float TMenuItem::TextLeft() const {

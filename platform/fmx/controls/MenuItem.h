@@ -24,7 +24,8 @@ public:
   // The width the row needs to show its whole text.
   float NeededWidth() const;
 
-  bool Available() const { return FAvailable; }
+  // An unavailable row is a disabled one, drawn greyed.
+  bool Available() const { return Enabled(); }
   void SetAvailable(bool available);
 
 protected:
@@ -32,8 +33,6 @@ protected:
 
 private:
   void ShowAvailability();
-
-  bool FAvailable = true;
 };
 
 } // namespace Fmx
