@@ -3,6 +3,7 @@
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Collection.h"
 #include "stream/Extended.h"
+#include "stream/Resources.h"
 #include "stream/ValueGrammar.h"
 
 #include <cstring>
@@ -23,9 +24,10 @@ bool IsIntegerTag(uint8_t t) {
 // one that matches.
 class TClaimFiler final : public TFiler {
 public:
-  TClaimFiler(std::string_view name, TValueReader& reader, TByteCursor& cursor)
-      : FName(name), FReader(reader), FCursor(cursor) {}
+  TClaimFiler(std::string_view name, TValueReader& reader, TByteCursor& cursor, bool lasting)
+      : FName(name), FReader(reader), FCursor(cursor), FLasting(lasting) {}
   bool Claimed() const { return FClaimed; }
+  bool BinaryLastsForProgram() const override { return FLasting; }
 
   void DefineProperty(std::string_view name, const std::function<void(TValueReader&)>& read,
                       const std::function<void(TValueWriter&)>&, bool) override {
@@ -53,12 +55,14 @@ private:
   std::string_view FName;
   TValueReader& FReader;
   TByteCursor& FCursor;
+  bool FLasting;
   bool FClaimed = false;
 };
 
 } // namespace
 
-TObjectReader::TObjectReader(std::span<const uint8_t> data, TReadMode mode) : FCursor(data), FMode(mode) {}
+TObjectReader::TObjectReader(std::span<const uint8_t> data, TReadMode mode)
+    : FCursor(data), FMode(mode), FLastingData(TResources::Holds(data)) {}
 
 TObjectReader::~TObjectReader() = default;
 
@@ -251,7 +255,7 @@ void TObjectReader::SetStoredProperty(TPersistent& target, const std::string& na
 }
 
 bool TObjectReader::ClaimDefinedProperty(TPersistent& target, const std::string& name) {
-  TClaimFiler filer(name, *this, FCursor);
+  TClaimFiler filer(name, *this, FCursor, FLastingData);
   target.DefineProperties(filer);
   return filer.Claimed();
 }

@@ -113,6 +113,7 @@ private:
   std::vector<TComponent*> FLoaded; // every component read, for Loaded
   std::vector<TFixup> FFixups;
   int FValueDepth = 0;
+  bool FLastingData; // the data is an embedded resource: it lives as long as the program
 };
 
 } // namespace Fmx

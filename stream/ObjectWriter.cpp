@@ -118,6 +118,9 @@ void TObjectWriter::WriteProperties(TBinaryWriter& out, const TPersistent& obj, 
     const std::string name = prefix + prop->Name;
     const TTypeInfo& type = *prop->Type;
     if (type.Kind == TTypeKind::Class) {
+      // A sub-object with nothing to store is passed over before it is asked for: some are
+      // made only on demand (a control's margins).
+      if (prop->IsReadOnly() && prop->Stored && !prop->Stored(obj)) continue;
       TObject* value = prop->Get(obj).AsObject();
       if (auto* collection = ObjectAs<TCollection>(value)) {
         if (!prop->IsStoredIn(obj)) continue;

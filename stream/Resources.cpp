@@ -11,6 +11,18 @@ static std::vector<TResourceEntry>& Table() {
 
 void TResources::Register(const TResourceEntry& entry) { Table().push_back(entry); }
 
+bool TResources::Holds(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return false;
+  // Compared as addresses: the bytes may belong to any buffer at all.
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const auto end = begin + bytes.size();
+  for (const TResourceEntry& e : Table()) {
+    const auto from = reinterpret_cast<std::uintptr_t>(e.Data);
+    if (begin >= from && end <= from + e.Size) return true;
+  }
+  return false;
+}
+
 std::span<const uint8_t> TResources::Find(std::string_view name, bool* found) {
   for (const TResourceEntry& e : Table()) {
     if (SameText(e.Name, name)) {

@@ -13,14 +13,14 @@ FMX_IMPLEMENT_CLASS(TBitmapLink,
 FMX_IMPLEMENT_CLASS(TBitmapLinks)
 FMX_IMPLEMENT_CLASS(TTouchAnimation, .Object("Link", &TTouchAnimation::Link))
 
-TBitmapLink::TBitmapLink() : FSourceRect(std::make_unique<TBounds>()), FCapInsets(std::make_unique<TBounds>()) {}
+TBitmapLink::TBitmapLink() = default;
 TBitmapLink::~TBitmapLink() = default;
 
 void TBitmapLink::Assign(const TPersistent* source) {
   if (auto* link = ObjectAs<TBitmapLink>(source)) {
     FScale = link->FScale;
-    FSourceRect->Assign(link->FSourceRect.get());
-    FCapInsets->Assign(link->FCapInsets.get());
+    FSourceRect.Assign(&link->FSourceRect);
+    FCapInsets.Assign(&link->FCapInsets);
     return;
   }
   TCollectionItem::Assign(source);

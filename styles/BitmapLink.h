@@ -21,15 +21,16 @@ public:
   float Scale() const { return FScale; }
   void SetScale(float v) { FScale = v; }
   // Left/Top/Right/Bottom of the region, right and bottom exclusive.
-  TBounds* SourceRect() const { return FSourceRect.get(); }
+  TBounds* SourceRect() const { return &FSourceRect; }
   // The nine-slice borders; all 0 for a region drawn by the wrap mode.
-  TBounds* CapInsets() const { return FCapInsets.get(); }
+  TBounds* CapInsets() const { return &FCapInsets; }
   void Assign(const TPersistent* source) override;
 
 private:
   float FScale = 1;
-  std::unique_ptr<TBounds> FSourceRect;
-  std::unique_ptr<TBounds> FCapInsets;
+  // Held in the item (a sheet has thousands of items); changeable through the const getters.
+  mutable TBounds FSourceRect;
+  mutable TBounds FCapInsets;
 };
 
 class TBitmapLinks : public TCollection {

@@ -11,9 +11,7 @@ FMX_IMPLEMENT_CLASS(TGridLayout,
   .Property("ItemHeight", &TGridLayout::ItemHeight, &TGridLayout::SetItemHeight, 64.0f)
   .Property("Orientation", &TGridLayout::Orientation, &TGridLayout::SetOrientation, TOrientation::Horizontal))
 
-TGridLayout::TGridLayout(TComponent* owner) : TLayout(owner) {
-  Padding()->OnChange = [this] { LayoutChildren(); };
-}
+TGridLayout::TGridLayout(TComponent* owner) : TLayout(owner) {}
 
 void TGridLayout::SetItemWidth(float v) {
   FItemWidth = v;
@@ -46,7 +44,7 @@ void TGridLayout::LayoutChildren() {
   std::vector<TControl*> items;
   for (int i = 0; i < ChildrenCount(); ++i)
     if (auto* c = ObjectAs<TControl>(Children(i)); c && c->Visible()) items.push_back(c);
-  const TRectF area = Padding()->PaddingRect(LocalRect());
+  const TRectF area = PaddingValue().PaddingRect(LocalRect());
   const bool horizontal = FOrientation == TOrientation::Horizontal;
   const float n = float(items.size());
   float w = FItemWidth, h = FItemHeight;
@@ -62,7 +60,7 @@ void TGridLayout::LayoutChildren() {
   for (TControl* c : items) {
     if (horizontal && x > area.Left && x + w > area.Right + 0.001f) x = area.Left, y += h;
     if (!horizontal && y > area.Top && y + h > area.Bottom + 0.001f) y = area.Top, x += w;
-    const TRectF cell = c->Margins()->PaddingRect({x, y, x + w, y + h});
+    const TRectF cell = c->MarginsValue().PaddingRect({x, y, x + w, y + h});
     c->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
     if (horizontal)
       x += w;

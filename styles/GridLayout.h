@@ -27,6 +27,8 @@ public:
 
 protected:
   void Resize() override { LayoutChildren(); }
+  // Padding places the cells, not aligned children.
+  void PaddingChanged() override { LayoutChildren(); }
   void ChildrenChanged() override;
 
 private:

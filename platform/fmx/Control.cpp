@@ -17,8 +17,8 @@ bool GlobalDisableFocusEffect = false;
 FMX_IMPLEMENT_CLASS(TControl,
   .Object("Position", &TControl::Position)
   .Object("Size", &TControl::Size)
-  .Object("Margins", &TControl::Margins)
-  .Object("Padding", &TControl::Padding)
+  .Object("Margins", &TControl::Margins).Stored(&TControl::MarginsStored)
+  .Object("Padding", &TControl::Padding).Stored(&TControl::PaddingStored)
   .Property("Align", &TControl::Align, &TControl::SetAlign, TAlignLayout::None)
   .Property("FixedWidth", &TControl::FixedWidth, &TControl::SetFixedWidth, 0.0f)
   .Property("FixedHeight", &TControl::FixedHeight, &TControl::SetFixedHeight, 0.0f)
@@ -48,25 +48,44 @@ FMX_IMPLEMENT_CLASS(TControl,
   .Property("IsDragOver", &TControl::IsDragOver, &TControl::SetIsDragOver, false)
   .Stored(&TControl::RunTimeFlagStored))
 
-TControl::TControl(TComponent* owner)
-    : TFmxObject(owner), FPosition(std::make_unique<TPosition>()), FSize(std::make_unique<TControlSize>()),
-      FMargins(std::make_unique<TBounds>()), FPadding(std::make_unique<TBounds>()) {
-  FPosition->OnChange = [this] { BoundsChanged(FPaintedRect); };
-  FSize->OnChange = [this] {
+TControl::TControl(TComponent* owner) : TFmxObject(owner), FPosition(this), FSize(this) {}
+
+TControl::~TControl() = default;
+
+// Made on demand through the const getters; no control is ever const itself.
+TBounds* TControl::Margins() const {
+  if (!FMargins) FMargins = std::make_unique<TBounds>(Holder());
+  return FMargins.get();
+}
+
+TBounds* TControl::Padding() const {
+  if (!FPadding) FPadding = std::make_unique<TBounds>(Holder());
+  return FPadding.get();
+}
+
+void TControl::ValueChanged(const TPersistent& value) {
+  if (&value == &FPosition) {
+    BoundsChanged(FPaintedRect);
+  } else if (&value == &FSize) {
     BoundsChanged(FPaintedRect);
     Resize();
     Realign();
     ParentRealign();
-  };
-  FMargins->OnChange = [this] { ParentRealign(); };
-  FPadding->OnChange = [this] { Realign(); };
+  } else if (&value == FMargins.get()) {
+    ParentRealign();
+  } else if (&value == FPadding.get()) {
+    PaddingChanged();
+  }
 }
 
-TControl::~TControl() = default;
+const TBounds& TControl::ZeroBounds() {
+  static const TBounds zero;
+  return zero;
+}
 
 void TControl::SetBounds(float x, float y, float width, float height) {
-  FPosition->SetPoint({x, y});
-  FSize->SetSize({width, height});
+  FPosition.SetPoint({x, y});
+  FSize.SetSize({width, height});
 }
 
 void TControl::SetAlign(TAlignLayout v) {
@@ -199,7 +218,7 @@ void TControl::StartTriggerAnimation(TFmxObject* instance, const std::string& tr
 TControl* TControl::ParentControl() const { return ObjectAs<TControl>(Parent()); }
 
 TMatrix TControl::LocalMatrix() const {
-  TMatrix m = TMatrix::CreateTranslation(FPosition->X(), FPosition->Y());
+  TMatrix m = TMatrix::CreateTranslation(FPosition.X(), FPosition.Y());
   if (FRotationAngle == 0) return m;
   const float radians = FRotationAngle * std::numbers::pi_v<float> / 180.0f;
   return TMatrix::CreateRotation(radians, LocalRect().CenterPoint()) * m;

@@ -28,23 +28,28 @@ class TRootHost;
 // Switches focus effects off for every control of the process.
 extern bool GlobalDisableFocusEffect;
 
-class TControl : public TFmxObject {
+class TControl : public TFmxObject, private IValueHolder {
   FMX_CLASS(TControl, TFmxObject)
 public:
   explicit TControl(TComponent* owner = nullptr);
   ~TControl() override;
 
   // --- Layout -----------------------------------------------------------------------------
-  TPosition* Position() const { return FPosition.get(); }
-  TControlSize* Size() const { return FSize.get(); }
-  TBounds* Margins() const { return FMargins.get(); }
-  TBounds* Padding() const { return FPadding.get(); }
-  float Width() const { return FSize->Width(); }
-  float Height() const { return FSize->Height(); }
-  void SetWidth(float v) { FSize->SetWidth(v); }
-  void SetHeight(float v) { FSize->SetHeight(v); }
+  TPosition* Position() const { return &FPosition; }
+  TControlSize* Size() const { return &FSize; }
+  // Margins and padding are made when first asked for here, to change them or to stream them:
+  // most controls never have any. Code that only reads them uses MarginsValue/PaddingValue.
+  TBounds* Margins() const;
+  TBounds* Padding() const;
+  // The margins and padding as they stand, made or not: zero bounds until they are made.
+  const TBounds& MarginsValue() const { return FMargins ? *FMargins : ZeroBounds(); }
+  const TBounds& PaddingValue() const { return FPadding ? *FPadding : ZeroBounds(); }
+  float Width() const { return FSize.Width(); }
+  float Height() const { return FSize.Height(); }
+  void SetWidth(float v) { FSize.SetWidth(v); }
+  void SetHeight(float v) { FSize.SetHeight(v); }
   // Position and size in the parent's coordinates, before rotation.
-  TRectF BoundsRect() const { return TRectF(FPosition->Point(), Width(), Height()); }
+  TRectF BoundsRect() const { return TRectF(FPosition.Point(), Width(), Height()); }
   void SetBounds(float x, float y, float width, float height);
   // (0, 0, Width, Height).
   TRectF LocalRect() const { return {0, 0, Width(), Height()}; }
@@ -218,36 +223,46 @@ protected:
   void RemovingFromRoot(IRoot& root) override;
   // The parent's layout must change when this control's size, margins, align or visibility do.
   void ParentRealign();
+  // After a change of Padding; the base realigns the children.
+  virtual void PaddingChanged() { Realign(); }
 
 private:
   friend class TRootHost;
   void SetFlag(bool& field, bool v, const char* trigger);
   bool RunTimeFlagStored() const { return false; }
+  void ValueChanged(const TPersistent& value) override;
+  IValueHolder* Holder() const { return const_cast<TControl*>(this); }
+  // Margins and padding that were never made have nothing to store.
+  bool MarginsStored() const { return FMargins != nullptr; }
+  bool PaddingStored() const { return FPadding != nullptr; }
+  static const TBounds& ZeroBounds();
   void SetIsMouseOver(bool v);
   void SetIsFocused(bool v);
   void BoundsChanged(const TRectF& oldAbsoluteUpdate);
   void PaintSelf(TCanvas& canvas);
 
-  std::unique_ptr<TPosition> FPosition;
-  std::unique_ptr<TControlSize> FSize;
-  std::unique_ptr<TBounds> FMargins;
-  std::unique_ptr<TBounds> FPadding;
+  // Position and size are handed out as changeable through the const getters, as every
+  // control has them; margins and padding likewise, made on demand.
+  mutable TPosition FPosition;
+  mutable TControlSize FSize;
+  mutable std::unique_ptr<TBounds> FMargins;
+  mutable std::unique_ptr<TBounds> FPadding;
   TAlignLayout FAlign = TAlignLayout::None;
   float FFixedWidth = 0;
   float FFixedHeight = 0;
-  bool FVisible = true;
   float FOpacity = 1;
+  float FRotationAngle = 0;
+  int FTabOrder = -1;
+  int32_t FCursor = 0; // crDefault
+  bool FVisible = true;
   bool FClipChildren = false;
   bool FClipParent = false;
-  float FRotationAngle = 0;
   bool FHitTest = true;
   bool FLocked = false;
   bool FEnabled = true;
   bool FCanFocus = false;
-  int FTabOrder = -1;
   bool FTabStop = true;
   bool FDisableFocusEffect = false;
-  int32_t FCursor = 0; // crDefault
   bool FIsMouseOver = false;
   bool FIsPressed = false;
   bool FIsFocused = false;

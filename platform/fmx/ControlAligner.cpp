@@ -13,13 +13,13 @@ using A = TAlignLayout;
 
 // The rectangle a child gets for Space (margins not yet taken off).
 void Place(TControl& c, const TRectF& r) {
-  const TRectF& m = c.Margins()->Rect();
+  const TRectF& m = c.MarginsValue().Rect();
   c.SetBounds(r.Left + m.Left, r.Top + m.Top, std::max(0.0f, r.Width() - m.Left - m.Right),
               std::max(0.0f, r.Height() - m.Top - m.Bottom));
 }
 
 void Dock(TControl& c, TRectF& space) {
-  const TRectF& m = c.Margins()->Rect();
+  const TRectF& m = c.MarginsValue().Rect();
   const float w = c.Width(), h = c.Height();
   switch (c.Align()) {
   case A::Top:
@@ -48,7 +48,7 @@ void Dock(TControl& c, TRectF& space) {
 
 // Placements inside the space left after docking.
 void Fill(TControl& c, const TRectF& space) {
-  const TRectF inner = c.Margins()->PaddingRect(space);
+  const TRectF inner = c.MarginsValue().PaddingRect(space);
   const float w = c.Width(), h = c.Height();
   switch (c.Align()) {
   case A::Client: Place(c, space); break;

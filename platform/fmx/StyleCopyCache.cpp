@@ -30,7 +30,11 @@ std::unique_ptr<TFmxObject> TStyleCopyCache::ReadStyle(std::span<const uint8_t> 
 
 std::unique_ptr<TFmxObject> TStyleCopyCache::Take(const TFmxObject& style) {
   auto it = FEntries.find(&style);
-  if (it == FEntries.end()) it = FEntries.emplace(&style, TEntry{style.StyleName(), WriteStyle(style)}).first;
+  if (it == FEntries.end()) {
+    std::vector<uint8_t> bytes = WriteStyle(style);
+    bytes.shrink_to_fit(); // kept until the style changes: without the writer's spare room
+    it = FEntries.emplace(&style, TEntry{style.StyleName(), std::move(bytes)}).first;
+  }
   return ReadStyle(it->second.Bytes);
 }
 

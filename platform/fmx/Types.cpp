@@ -32,14 +32,14 @@ void TBounds::Set(float& field, float v) {
   v = LayoutLength(v);
   if (field == v) return;
   field = v;
-  if (OnChange) OnChange();
+  if (FHolder) FHolder->ValueChanged(*this);
 }
 
 void TBounds::SetRect(const TRectF& rect) {
   const TRectF r = LayoutLengths(rect);
   if (FRect == r) return;
   FRect = r;
-  if (OnChange) OnChange();
+  if (FHolder) FHolder->ValueChanged(*this);
 }
 
 TRectF TBounds::PaddingRect(const TRectF& r) const {
@@ -65,7 +65,7 @@ void TPosition::SetPoint(TPointF point) {
   const TPointF p{LayoutLength(point.X), LayoutLength(point.Y)};
   if (FPoint == p) return;
   FPoint = p;
-  if (OnChange) OnChange();
+  if (FHolder) FHolder->ValueChanged(*this);
 }
 
 void TPosition::Assign(const TPersistent* source) {
@@ -83,7 +83,7 @@ void TControlSize::SetSize(TSizeF size) {
   const TSizeF s{LayoutLength(size.Width), LayoutLength(size.Height)};
   if (FSize == s) return;
   FSize = s;
-  if (OnChange) OnChange();
+  if (FHolder) FHolder->ValueChanged(*this);
 }
 
 void TControlSize::Assign(const TPersistent* source) {

@@ -30,11 +30,22 @@ float LayoutLength(float v);
 TRectF LayoutLengths(const TRectF& r);
 FMX_ENUM_TYPE(TOrientation, "Horizontal", "Vertical")
 
+// The holder of the value objects below (a control with its position, size, margins and
+// padding), told after every change of one. A holder pointer, not a callback object: a sheet
+// holds thousands of these values.
+class IValueHolder {
+public:
+  virtual void ValueChanged(const TPersistent& value) = 0;
+
+protected:
+  ~IValueHolder() = default;
+};
+
 // Four distances, left/top/right/bottom: a control's Margins (outside) and Padding (inside).
 class TBounds : public TPersistent {
   FMX_CLASS(TBounds, TPersistent)
 public:
-  TBounds() = default;
+  explicit TBounds(IValueHolder* holder = nullptr) : FHolder(holder) {}
   float Left() const { return FRect.Left; }
   float Top() const { return FRect.Top; }
   float Right() const { return FRect.Right; }
@@ -51,17 +62,16 @@ public:
   TRectF MarginRect(const TRectF& r) const;
   void Assign(const TPersistent* source) override;
 
-  std::function<void()> OnChange; // after every change
-
 private:
   void Set(float& field, float v);
+  IValueHolder* FHolder; // not owned; null for none
   TRectF FRect;
 };
 
 class TPosition : public TPersistent {
   FMX_CLASS(TPosition, TPersistent)
 public:
-  TPosition() = default;
+  explicit TPosition(IValueHolder* holder = nullptr) : FHolder(holder) {}
   float X() const { return FPoint.X; }
   float Y() const { return FPoint.Y; }
   void SetX(float v);
@@ -70,9 +80,8 @@ public:
   void SetPoint(TPointF p);
   void Assign(const TPersistent* source) override;
 
-  std::function<void()> OnChange;
-
 private:
+  IValueHolder* FHolder; // not owned; null for none
   TPointF FPoint;
 };
 
@@ -81,7 +90,7 @@ private:
 class TControlSize : public TPersistent {
   FMX_CLASS(TControlSize, TPersistent)
 public:
-  TControlSize() = default;
+  explicit TControlSize(IValueHolder* holder = nullptr) : FHolder(holder) {}
   float Width() const { return FSize.Width; }
   float Height() const { return FSize.Height; }
   void SetWidth(float v);
@@ -92,9 +101,8 @@ public:
   void SetSize(TSizeF s);
   void Assign(const TPersistent* source) override;
 
-  std::function<void()> OnChange;
-
 private:
+  IValueHolder* FHolder; // not owned; null for none
   TSizeF FSize;
   bool FPlatformDefault = false;
 };

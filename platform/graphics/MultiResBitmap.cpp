@@ -23,7 +23,15 @@ void TBitmapItem::SetScale(float v) {
 }
 
 void TBitmapItem::SetPng(std::vector<uint8_t> bytes) {
-  FPng = std::move(bytes);
+  FOwnedPng = std::move(bytes);
+  FPng = FOwnedPng;
+  FDecoded.reset();
+  Changed();
+}
+
+void TBitmapItem::SetLastingPng(std::span<const uint8_t> bytes) {
+  FOwnedPng = {};
+  FPng = bytes;
   FDecoded.reset();
   Changed();
 }
@@ -38,12 +46,15 @@ const TBitmap& TBitmapItem::Bitmap() const {
 void TBitmapItem::DefineProperties(TFiler& filer) {
   filer.DefineBinaryProperty(
       "PNG",
-      [this](std::span<const uint8_t> bytes) {
+      [this, &filer](std::span<const uint8_t> bytes) {
         // A picture beyond the limits is refused as it is read, so that no copy keeps it.
         if (TBitmap::PngTooLarge(bytes)) throw EPropertyError(std::string(Msg::InvalidPropertyValue));
-        SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        if (filer.BinaryLastsForProgram())
+          SetLastingPng(bytes);
+        else
+          SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
       },
-      [this] { return FPng; }, !FPng.empty());
+      [this] { return std::vector<uint8_t>(FPng.begin(), FPng.end()); }, !FPng.empty());
 }
 
 void TBitmapItem::Assign(const TPersistent* source) {
@@ -51,7 +62,10 @@ void TBitmapItem::Assign(const TPersistent* source) {
     FScale = item->FScale;
     FWidth = item->FWidth;
     FHeight = item->FHeight;
-    SetPng(item->FPng);
+    if (item->PngIsLasting())
+      SetLastingPng(item->FPng);
+    else
+      SetPng(item->FOwnedPng);
     return;
   }
   TCollectionItem::Assign(source);

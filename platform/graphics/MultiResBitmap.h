@@ -2,12 +2,15 @@
 // One picture at several scales: a collection of bitmap items, each holding the PNG of one
 // scale. An item keeps its PNG bytes and decodes them only when its bitmap is first asked for
 // (an 800 x 800 atlas costs more to decode than a whole window costs to paint); the decoded
-// bitmap is then kept for the item's lifetime and shared by everyone who draws it.
+// bitmap is then kept for the item's lifetime and shared by everyone who draws it. The item
+// owns a copy of the bytes, except for bytes that live as long as the program (a sheet embedded
+// in the executable), which it only views.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Collection.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Fmx {
@@ -27,7 +30,9 @@ public:
 
   // Replaces the PNG; the previous decoded bitmap is dropped, the new one decoded on demand.
   void SetPng(std::vector<uint8_t> bytes);
-  const std::vector<uint8_t>& Png() const { return FPng; }
+  // As SetPng, for bytes that live as long as the program: the item keeps a view, no copy.
+  void SetLastingPng(std::span<const uint8_t> bytes);
+  std::span<const uint8_t> Png() const { return FPng; }
   // The decoded bitmap, its BitmapScale the item's Scale; decoded on the first call. A PNG that
   // does not decode gives an empty bitmap, and is not tried again.
   const TBitmap& Bitmap() const;
@@ -40,7 +45,10 @@ private:
   float FScale = 1.0f;
   int FWidth = 0;
   int FHeight = 0;
-  std::vector<uint8_t> FPng;
+  bool PngIsLasting() const { return !FPng.empty() && FPng.data() != FOwnedPng.data(); }
+
+  std::vector<uint8_t> FOwnedPng; // empty while FPng views lasting bytes
+  std::span<const uint8_t> FPng;  // FOwnedPng's bytes or lasting ones
   mutable std::unique_ptr<TBitmap> FDecoded;
 };
 

@@ -83,6 +83,10 @@ public:
                                     const std::function<void(std::span<const uint8_t>)>& read,
                                     const std::function<std::vector<uint8_t>()>& write,
                                     bool hasData) = 0;
+  // Asked by a binary property's read procedure while it runs: true when the bytes it was
+  // handed live as long as the program (a resource embedded in the executable), so that it may
+  // keep a view of them instead of a copy. Any other bytes are gone after the call.
+  virtual bool BinaryLastsForProgram() const { return false; }
 };
 
 } // namespace Fmx

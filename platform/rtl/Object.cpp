@@ -3,9 +3,21 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Fmx {
+
+namespace {
+
+// Orders names as SameText compares them: ASCII letters without case.
+bool TextLess(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return lower(x) < lower(y); });
+}
+
+} // namespace
 
 bool TPropInfo::IsStoredIn(const TObject& obj) const {
   if (Stored) return Stored(obj);
@@ -49,7 +61,9 @@ void TClass::BuildIndex() const {
     }
     if (!replaced) FAllProps.push_back(p.get());
   }
-  for (const TPropInfo* p : FAllProps) FByName[p->Name] = p;
+  FByName = FAllProps;
+  std::sort(FByName.begin(), FByName.end(),
+            [](const TPropInfo* a, const TPropInfo* b) { return TextLess(a->Name, b->Name); });
   FIndexed = true;
 }
 
@@ -60,8 +74,9 @@ const std::vector<const TPropInfo*>& TClass::Properties() const {
 
 const TPropInfo* TClass::FindProperty(std::string_view name) const {
   if (!FIndexed) BuildIndex();
-  auto it = FByName.find(name);
-  return it == FByName.end() ? nullptr : it->second;
+  auto it = std::lower_bound(FByName.begin(), FByName.end(), name,
+                             [](const TPropInfo* p, std::string_view n) { return TextLess(p->Name, n); });
+  return it != FByName.end() && SameText((*it)->Name, name) ? *it : nullptr;
 }
 
 const TFieldInfo* TClass::FindField(std::string_view name) const {

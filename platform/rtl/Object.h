@@ -76,7 +76,9 @@ private:
   std::vector<TFieldInfo> FFields;
   mutable bool FIndexed = false;
   mutable std::vector<const TPropInfo*> FAllProps;
-  mutable std::unordered_map<std::string, const TPropInfo*, TTextHash, TTextEqual> FByName;
+  // FAllProps ordered by name ignoring case, for FindProperty; a sorted list of pointers, not
+  // a hash of copied names, since every class (over a hundred) has one.
+  mutable std::vector<const TPropInfo*> FByName;
 };
 
 class TObject {

@@ -43,7 +43,7 @@ void TComboEditPopup::Open(const TRectF& clientRect, const TRectF& panel, const 
   // The panel's face decides the room around the list, and fades the panel in on IsDropDown.
   FPanel->ApplyStyleLookup();
   FList->ApplyStyleLookup();
-  if (TControl* face = FPanel->ResourceControl()) FPanel->Padding()->Assign(face->Padding());
+  if (TControl* face = FPanel->ResourceControl()) FPanel->Padding()->Assign(&face->PaddingValue());
   // The panel shows every row it was sized for: the list needs no scroll bars, and the panel
   // grows by the room the list's own frame takes around its rows.
   FList->SetShowScrollBars(false);

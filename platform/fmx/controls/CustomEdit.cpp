@@ -241,7 +241,7 @@ void TCustomEdit::UpdatePrompt() {
   if (!prompt) return;
   // The style leaves the prompt unplaced: it takes the place of the text.
   if (auto* content = ObjectAs<TControl>(FindStyleResource("content")); content && prompt->Align() != content->Align()) {
-    prompt->Margins()->Assign(content->Margins());
+    prompt->Margins()->Assign(&content->MarginsValue());
     prompt->SetAlign(content->Align());
   }
   // Its text starts where the edit's does (a label centres by default).

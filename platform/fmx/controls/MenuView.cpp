@@ -49,10 +49,10 @@ TRectF TMenuView::ContentInsets() const {
   auto* content = ObjectAs<TControl>(FindStyleResource("content"));
   TControl* root = ResourceControl();
   if (!content || !root) return insets;
-  insets.Left = root->Padding()->Left() + content->Margins()->Left();
-  insets.Top = root->Padding()->Top() + content->Margins()->Top();
-  insets.Right = root->Padding()->Right() + content->Margins()->Right();
-  insets.Bottom = root->Padding()->Bottom() + content->Margins()->Bottom();
+  insets.Left = root->PaddingValue().Left() + content->MarginsValue().Left();
+  insets.Top = root->PaddingValue().Top() + content->MarginsValue().Top();
+  insets.Right = root->PaddingValue().Right() + content->MarginsValue().Right();
+  insets.Bottom = root->PaddingValue().Bottom() + content->MarginsValue().Bottom();
   return insets;
 }
 

@@ -51,8 +51,8 @@ void TProgressBar::ChooseParts() {
 
 void TProgressBar::UpdateIndicator() {
   if (!FIndicator || !FTrack || FMin >= FMax) return;
-  const TBounds& padding = *FTrack->Padding();
-  const TBounds& margins = *FIndicator->Margins();
+  const TBounds& padding = FTrack->PaddingValue();
+  const TBounds& margins = FIndicator->MarginsValue();
   const float fraction = std::clamp((FValue - FMin) / (FMax - FMin), 0.0f, 1.0f);
   if (Horizontal()) {
     const float inner = FTrack->Width() - padding.Left() - padding.Right() - margins.Left() - margins.Right();

@@ -126,7 +126,7 @@ void TTrackBar::PlaceThumb() {
   const TRectF r = ThumbRect();
   if (FThumb) {
     // The copy fills the bar, so the bar's coordinates are the copy root's.
-    const TRectF placed = FThumb->Margins()->PaddingRect(r);
+    const TRectF placed = FThumb->MarginsValue().PaddingRect(r);
     FThumb->SetBounds(placed.Left, placed.Top, placed.Width(), placed.Height());
   }
   if (FHighlight && FTrack) {
