@@ -3,8 +3,10 @@
 // matrix.
 
 #include "platform/fmx/Layout.h"
+#include "platform/fmx/StyleCopyCache.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/ClassRegistry.h"
 #include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,39 @@ TEST(Control, PublishedDefaultsEqualTheConstructedValues) {
     if (!p->Default) continue;
     EXPECT_EQ(p->Get(layout), *p->Default) << p->Name;
   }
+}
+
+// Margins and padding are made when first asked for: until then a control stores none and lays
+// out as with zero bounds; made late, they still move the children, and store and read back.
+TEST(Control, MarginsAndPaddingMadeOnDemandLayOutAndStreamAsAlways) {
+  TTestScene scene;
+  auto* parent = scene.Add<TLayout>({0, 0, 100, 80});
+  auto* child = scene.Add<TLayout>(*parent, {0, 0, 20, 10});
+  child->SetAlign(TAlignLayout::Top);
+  EXPECT_EQ(child->BoundsRect(), TRectF(0, 0, 100, 10));
+  auto stored = [](const TFmxObject& o) {
+    const std::vector<uint8_t> bytes = TStyleCopyCache::WriteStyle(o);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(stored(*parent).find("Margins"), std::string::npos);
+  EXPECT_EQ(stored(*parent).find("Padding"), std::string::npos);
+
+  child->Margins()->SetTop(3);
+  EXPECT_EQ(child->BoundsRect(), TRectF(0, 3, 100, 13));
+  parent->Padding()->SetLeft(5);
+  EXPECT_EQ(child->BoundsRect(), TRectF(5, 3, 100, 13));
+  parent->Margins(); // made and left at zero: stores nothing
+  const std::string bytes = stored(*parent);
+  EXPECT_NE(bytes.find("Margins.Top"), std::string::npos);
+  EXPECT_NE(bytes.find("Padding.Left"), std::string::npos);
+  EXPECT_EQ(bytes.find("Margins.Left"), std::string::npos);
+
+  RegisterClass(TLayout::StaticClass()); // for reading the copy back
+  std::unique_ptr<TFmxObject> copy = TStyleCopyCache::ReadStyle(TStyleCopyCache::WriteStyle(*parent));
+  ASSERT_TRUE(copy && copy->ChildrenCount() == 1);
+  EXPECT_EQ(static_cast<TControl&>(*copy).PaddingValue().Left(), 5);
+  EXPECT_EQ(ObjectAs<TControl>(copy->Children(0))->MarginsValue().Top(), 3);
+  EXPECT_EQ(stored(*copy), bytes);
 }
 
 TEST(Control, RotationTurnsAboutTheCentreForGeometryAndHits) {

@@ -65,7 +65,7 @@ TEST(MultiResBitmap, PngIsTheItemsBinaryPropertyAndACorruptOneDrawsNothing) {
   EXPECT_FALSE(filer.HasData["PNG"]);
   const std::vector<uint8_t> png = GfxTest::SolidPng(3, 3, 0xFF123456);
   filer.Read["PNG"](png);
-  EXPECT_EQ(item->Png(), png);
+  EXPECT_EQ(std::vector<uint8_t>(item->Png().begin(), item->Png().end()), png);
   EXPECT_EQ(item->Bitmap().Pixel(1, 1), 0xFF123456u);
   EXPECT_EQ(filer.Write["PNG"](), png);
 
