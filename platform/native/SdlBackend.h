@@ -46,6 +46,7 @@ public:
   void WindowShown(TNativeWindow& window) override;
   void WindowHidden(TNativeWindow& window) override;
   void WindowFrameChanged(TNativeWindow& window) override;
+  std::optional<TPixelBuffer> ScreenBuffer(TNativeWindow& window) override;
   void Present(TNativeWindow& window, const cairo_region_t* damage) override;
 
   bool CanMinimize() const override;
