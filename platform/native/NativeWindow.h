@@ -2,9 +2,10 @@
 
 // A native window: a rectangle on the screen with a frame view (the system frame, or whatever
 // implementation its class has now), a content view for the client area below the title bar, the
-// window buttons, an image surface holding its pixels, and the region of that surface that needs
-// drawing. Windows are created and owned by a backend (TBackend); the backend feeds them input
-// in screen coordinates and presents what they draw.
+// window buttons, a surface holding its pixels (the backend's screen buffer where it lends one,
+// else an image of its own), and the region of that surface that needs drawing. Windows are
+// created and owned by a backend (TBackend); the backend feeds them input in screen coordinates
+// and presents what they draw.
 //
 // Coordinates: Frame() is in screen points, origin at the window's top-left corner, screen y
 // growing downwards (as the X server has it); the size covers the whole window, title bar
