@@ -20,6 +20,7 @@
 #include "platform/fmx/PlatformNative.h"
 #include "platform/fmx/controls/ComboEdit.h"
 #include "platform/fmx/controls/PopupBox.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/native/Backend.h"
 #include "platform/native/DisplayScale.h"
 #include "platform/native/NativeWindow.h"
@@ -86,6 +87,9 @@ int main() {
   const char* headless = std::getenv("KIVRA_HEADLESS_PNG");
   if (headless) setenv("KIVRA_BACKEND", "offscreen", 1);
 
+  // Fontconfig reads its configuration in a thread of Pango's while the display opens and the
+  // form is read.
+  Fmx::TTextLayout::PrepareFonts();
   Fmx::TUnitTable units(KivraDemo::ProgramUnits());
   return Fmx::RunProgram(units, "KivraDemo", [headless] {
     Fmx::Application->Initialize();

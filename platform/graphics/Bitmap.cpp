@@ -86,27 +86,26 @@ bool TBitmap::LoadFromPng(std::span<const uint8_t> bytes) {
   size_t size = 0;
   if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size) != 0) return false;
   if (size != size_t(ihdr.width) * ihdr.height * 4) return false;
-  std::vector<uint8_t> rgba(size);
-  if (spng_decode_image(ctx.get(), rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
-    return false;
-
   const int width = static_cast<int>(ihdr.width), height = static_cast<int>(ihdr.height);
   TSurfacePtr surface = CreateSurface(width, height);
   if (!surface) return false;
-  uint8_t* dst = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  const uint8_t* src = rgba.data();
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < width; ++x, src += 4) {
-      uint32_t a = src[3];
-      // Premultiply with rounding: c·a/255 exactly for every 8-bit c and a.
-      auto mul = [a](uint32_t c) {
-        uint32_t t = c * a + 128;
-        return (t + (t >> 8)) >> 8;
-      };
-      row[x] = a << 24 | mul(src[0]) << 16 | mul(src[1]) << 8 | mul(src[2]);
-    }
+  // The rows of a 32-bit image surface lie end to end, as the decoder writes them: the picture
+  // is decoded into the surface itself and made Cairo's pixels in place, with no second buffer
+  // of its size.
+  uint8_t* pixels = cairo_image_surface_get_data(surface.get());
+  if (size_t(cairo_image_surface_get_stride(surface.get())) != size_t(width) * 4) return false;
+  if (spng_decode_image(ctx.get(), pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+    return false;
+  auto* out = reinterpret_cast<uint32_t*>(pixels);
+  for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
+    const uint8_t* rgba = pixels + i * 4;
+    uint32_t a = rgba[3];
+    // Premultiply with rounding: c·a/255 exactly for every 8-bit c and a.
+    auto mul = [a](uint32_t c) {
+      uint32_t t = c * a + 128;
+      return (t + (t >> 8)) >> 8;
+    };
+    out[i] = a << 24 | mul(rgba[0]) << 16 | mul(rgba[1]) << 8 | mul(rgba[2]);
   }
   cairo_surface_mark_dirty(surface.get());
   FSurface = std::move(surface);

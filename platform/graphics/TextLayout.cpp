@@ -50,6 +50,10 @@ float Fraction(TTextAlign align) {
 
 } // namespace
 
+void TTextLayout::PrepareFonts() {
+  pango_cairo_font_map_get_default();
+}
+
 TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings, TSizeF maxSize)
     : FHorzAlign(settings.HorzAlign()), FVertAlign(settings.VertAlign()) {
   FContext = CreateContext();

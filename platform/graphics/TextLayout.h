@@ -29,6 +29,11 @@ public:
   TTextLayout(const TTextLayout&) = delete;
   TTextLayout& operator=(const TTextLayout&) = delete;
 
+  // Starts the search for the system's fonts, which Pango runs in a thread of its own: called
+  // early on the thread that lays out text, it overlaps the rest of the program's start, and
+  // the first text laid out waits only for what is left of it.
+  static void PrepareFonts();
+
   // The text as it is shown: the input, or its trimmed prefix with the ellipsis.
   const std::string& DisplayText() const { return FDisplayText; }
   // Size of the laid-out text (its logical extents: advance widths and line heights).

@@ -123,6 +123,11 @@ public:
   virtual void WindowMinimized(TNativeWindow& window) { TBackend::WindowHidden(window); }
   virtual void WindowDeminimized(TNativeWindow& window) { TBackend::WindowShown(window); }
   virtual void WindowFrameChanged(TNativeWindow&) {}
+  // The window's buffer on the screen, when it holds pixels as Cairo's ARGB32 does (alpha
+  // ignored there): the window then draws into it, and presenting copies nothing. Valid until
+  // the next call or the next change of the window's size; nullopt where the window keeps
+  // pixels of its own.
+  virtual std::optional<TPixelBuffer> ScreenBuffer(TNativeWindow&) { return std::nullopt; }
   // Puts the damaged region (surface pixels) of the window's surface on the screen.
   virtual void Present(TNativeWindow& window, const cairo_region_t* damage) = 0;
 

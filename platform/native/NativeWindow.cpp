@@ -46,7 +46,6 @@ TNativeWindow::TNativeWindow(TBackend& backend, const TWindowParams& params, flo
     FFrame.Size.Width = std::max(FFrame.Size.Width, MinimumWidth);
     FFrame.Size.Height = std::max(FFrame.Size.Height, MinimumHeight);
   }
-  ReallocateSurface();
   FFrameView = std::make_unique<TFrameView>(
       params.FrameClass ? params.FrameClass : TFrameView::Class(), *this);
   UpdateButtons();
@@ -59,10 +58,41 @@ void TNativeWindow::UpdateButtons() {
 
 TNativeWindow::~TNativeWindow() = default;
 
-void TNativeWindow::ReallocateSurface() {
-  int w = std::max(1, int(std::ceil(FFrame.Size.Width * FScale)));
-  int h = std::max(1, int(std::ceil(FFrame.Size.Height * FScale)));
-  FSurface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+int TNativeWindow::PixelWidth() const {
+  return std::max(1, int(std::ceil(FFrame.Size.Width * FScale)));
+}
+
+int TNativeWindow::PixelHeight() const {
+  return std::max(1, int(std::ceil(FFrame.Size.Height * FScale)));
+}
+
+cairo_surface_t* TNativeWindow::Surface() {
+  cairo_surface_t* current = FSurface.get();
+  if (std::optional<TPixelBuffer> lent = FBackend.ScreenBuffer(*this)) {
+    // The backend may have made its buffer anew (a new size, a new mapping): the pointer and the
+    // layout tell. A buffer made anew holds none of the window's pixels.
+    if (current && !FSurfaceOwned && cairo_image_surface_get_data(current) == lent->Data &&
+        cairo_image_surface_get_width(current) == lent->Width &&
+        cairo_image_surface_get_height(current) == lent->Height &&
+        cairo_image_surface_get_stride(current) == lent->Stride)
+      return current;
+    FSurface.reset(cairo_image_surface_create_for_data(lent->Data, CAIRO_FORMAT_ARGB32,
+                                                       lent->Width, lent->Height, lent->Stride));
+    FSurfaceOwned = false;
+  } else {
+    if (current && FSurfaceOwned && cairo_image_surface_get_width(current) == PixelWidth() &&
+        cairo_image_surface_get_height(current) == PixelHeight())
+      return current;
+    FSurface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, PixelWidth(), PixelHeight()));
+    FSurfaceOwned = true;
+  }
+  InvalidateAll();
+  return FSurface.get();
+}
+
+void TNativeWindow::SurfaceLost() {
+  FSurface.reset();
+  InvalidateAll();
 }
 
 void TNativeWindow::SetFrame(const NSRect& frame) {
@@ -75,9 +105,9 @@ void TNativeWindow::SetFrame(const NSRect& frame) {
   bool resized = f.Size.Width != FFrame.Size.Width || f.Size.Height != FFrame.Size.Height;
   FFrame = f;
   if (resized) {
-    ReallocateSurface();
     FFrameView->Layout();
-    InvalidateAll();
+    // The old surface, or the backend's buffer behind it, is of the old size.
+    SurfaceLost();
   }
   FBackend.WindowFrameChanged(*this);
   if (FDelegate) {
@@ -199,8 +229,7 @@ void TNativeWindow::InvalidateWindowRect(const NSRect& rect) {
   r.y = int(std::floor(top * FScale));
   r.width = int(std::ceil(rect.Right() * FScale)) - r.x;
   r.height = int(std::ceil((top + rect.Size.Height) * FScale)) - r.y;
-  cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(FSurface.get()),
-                            cairo_image_surface_get_height(FSurface.get())};
+  cairo_rectangle_int_t all{0, 0, PixelWidth(), PixelHeight()};
   cairo_region_t* piece = cairo_region_create_rectangle(&r);
   cairo_region_intersect_rectangle(piece, &all);
   cairo_region_union(FDamage.get(), piece);
@@ -230,8 +259,9 @@ void TNativeWindow::Display() {
   // What the owner changes while it gets ready is drawn in this pass, not the next.
   if (FDelegate) FDelegate->WillDisplay();
   const bool presentAll = std::exchange(FPresentAll, false);
-  cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(FSurface.get()),
-                            cairo_image_surface_get_height(FSurface.get())};
+  cairo_surface_t* surface = Surface();
+  cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(surface),
+                            cairo_image_surface_get_height(surface)};
   if (cairo_region_is_empty(FDamage.get())) {
     std::unique_ptr<cairo_region_t, TRegionDeleter> whole(cairo_region_create_rectangle(&all));
     FBackend.Present(*this, whole.get());
@@ -241,7 +271,7 @@ void TNativeWindow::Display() {
   std::unique_ptr<cairo_region_t, TRegionDeleter> damage(FDamage.release());
   FDamage.reset(cairo_region_create());
 
-  cairo_t* cr = cairo_create(FSurface.get());
+  cairo_t* cr = cairo_create(surface);
   for (int i = 0, n = cairo_region_num_rectangles(damage.get()); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(damage.get(), i, &r);
@@ -271,7 +301,7 @@ void TNativeWindow::Display() {
     throw;
   }
   cairo_destroy(cr);
-  cairo_surface_flush(FSurface.get());
+  cairo_surface_flush(surface);
   if (presentAll) cairo_region_union_rectangle(damage.get(), &all);
   FBackend.Present(*this, damage.get());
 }

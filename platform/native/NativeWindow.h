@@ -2,9 +2,10 @@
 
 // A native window: a rectangle on the screen with a frame view (the system frame, or whatever
 // implementation its class has now), a content view for the client area below the title bar, the
-// window buttons, an image surface holding its pixels, and the region of that surface that needs
-// drawing. Windows are created and owned by a backend (TBackend); the backend feeds them input
-// in screen coordinates and presents what they draw.
+// window buttons, a surface holding its pixels (the backend's screen buffer where it lends one,
+// else an image of its own), and the region of that surface that needs drawing. Windows are
+// created and owned by a backend (TBackend); the backend feeds them input in screen coordinates
+// and presents what they draw.
 //
 // Coordinates: Frame() is in screen points, origin at the window's top-left corner, screen y
 // growing downwards (as the X server has it); the size covers the whole window, title bar
@@ -16,6 +17,7 @@
 #include "platform/native/WindowDelegate.h"
 
 #include <cairo.h>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,14 @@ struct TWindowParams {
   // The class of the frame view: TFrameView::Class() when nullptr, else a class registered by
   // TFrameView::RegisterFrameClass.
   TClass* FrameClass = nullptr;
+};
+
+// Pixels lent by a backend for a window to draw into: Cairo's ARGB32 layout, Stride bytes a row.
+struct TPixelBuffer {
+  uint8_t* Data = nullptr;
+  int Width = 0;
+  int Height = 0;
+  int Stride = 0;
 };
 
 class TNativeWindow {
@@ -63,7 +73,7 @@ public:
 
   const NSRect& Frame() const { return FFrame; }
   // Moves and sizes the window (sizes below the minimum are raised to it for titled windows);
-  // a new size reallocates the surface and damages the whole window.
+  // a new size gives it a new surface and damages the whole window.
   void SetFrame(const NSRect& frame);
   // The client area in window-local top-down points: below the title bar of a titled window.
   NSRect ClientRect() const;
@@ -110,6 +120,9 @@ public:
   // made anew) while the surface still holds it: the next Display presents the whole surface
   // again and draws only what is damaged.
   void PresentAllAgain() { FPresentAll = true; }
+  // The pixels of the surface were lost with it (the backend made its buffer anew): the whole
+  // window is drawn again into a new one.
+  void SurfaceLost();
   bool NeedsDisplay() const;
   // The damaged region in surface pixels, until the next Display().
   const cairo_region_t* Damage() const { return FDamage.get(); }
@@ -117,8 +130,10 @@ public:
   // exactly that region (the whole surface after PresentAllAgain). Does nothing while there is
   // nothing to draw or present, or the window is not visible.
   void Display();
-  // The window's pixels: ARGB32, premultiplied, Scale() pixels per point.
-  cairo_surface_t* Surface() const { return FSurface.get(); }
+  // The window's pixels: ARGB32, premultiplied, Scale() pixels per point. They are the
+  // backend's screen buffer where it lends one, else an image of the window's own; a new one
+  // holds nothing yet, and the whole window is damaged.
+  cairo_surface_t* Surface();
 
   // Input from the backend, in screen points. See the pointer table in NativeWindow.cpp.
   void HandleMouseMove(NSPoint screen, TShiftState shift);
@@ -155,7 +170,9 @@ private:
   void SetButtonsHot(bool hot);
   void PerformButton(TWindowButtonKind kind);
   void ApplyCursor(TCursor cursor);
-  void ReallocateSurface();
+  // The frame's size in surface pixels.
+  int PixelWidth() const;
+  int PixelHeight() const;
   TMouseEventArgs ClientArgs(NSPoint local, TMouseButton button, TShiftState shift,
                              int clickCount) const;
 
@@ -165,7 +182,8 @@ private:
   NSRect FFrame;
   std::string FCaption;
   TWindowDelegate* FDelegate = nullptr;
-  std::unique_ptr<cairo_surface_t, TSurfaceDeleter> FSurface;
+  std::unique_ptr<cairo_surface_t, TSurfaceDeleter> FSurface; // made when first drawn into
+  bool FSurfaceOwned = false; // its pixels are the window's own, not the backend's buffer
   std::unique_ptr<cairo_region_t, TRegionDeleter> FDamage;
   bool FPresentAll = false;
   std::unique_ptr<TFrameView> FFrameView;

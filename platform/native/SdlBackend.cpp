@@ -372,15 +372,29 @@ void TSdlBackend::CaptureChanged(bool captured) {
   SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+std::optional<TPixelBuffer> TSdlBackend::ScreenBuffer(TNativeWindow& window) {
+  SDL_Window* sdl = SdlWindow(window);
+  SDL_Surface* target = sdl ? SDL_GetWindowSurface(sdl) : nullptr;
+  // 32-bit pixels with red, green and blue where Cairo keeps them (the fourth byte, Cairo's
+  // alpha, the screen ignores), in memory that needs no locking.
+  if (!target || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4 ||
+      target->format->Rmask != 0xFF0000u || target->format->Gmask != 0xFF00u ||
+      target->format->Bmask != 0xFFu || target->pitch % 4 != 0)
+    return std::nullopt;
+  return TPixelBuffer{static_cast<uint8_t*>(target->pixels), target->w, target->h, target->pitch};
+}
+
 void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
   SDL_Window* sdl = SdlWindow(window);
   SDL_Surface* target = sdl ? SDL_GetWindowSurface(sdl) : nullptr;
   if (!target) return;
   cairo_surface_t* source = window.Surface();
-  const uint8_t* src = cairo_image_surface_get_data(source);
+  uint8_t* src = cairo_image_surface_get_data(source);
   int srcStride = cairo_image_surface_get_stride(source);
   int w = std::min(cairo_image_surface_get_width(source), target->w);
   int h = std::min(cairo_image_surface_get_height(source), target->h);
+  // Where the window drew into SDL's buffer itself there is nothing to copy.
+  const bool lent = src == target->pixels;
 
   std::vector<SDL_Rect> rects;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
@@ -392,13 +406,16 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
     if (x1 <= x0 || y1 <= y0) continue;
     // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; SDL converts when the window
     // surface differs, and copies rows when it does not.
-    SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_ARGB8888, src + y0 * srcStride + x0 * 4,
-                      srcStride, target->format->format,
-                      static_cast<uint8_t*>(target->pixels) + y0 * target->pitch +
-                          x0 * target->format->BytesPerPixel,
-                      target->pitch);
+    if (!lent)
+      SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_ARGB8888, src + y0 * srcStride + x0 * 4,
+                        srcStride, target->format->format,
+                        static_cast<uint8_t*>(target->pixels) + y0 * target->pitch +
+                            x0 * target->format->BytesPerPixel,
+                        target->pitch);
     rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
   }
+  // In SDL's own buffer the corners are made opaque in place: a later drawing of them starts
+  // from cleared pixels, and an opaque pixel is left as it is.
   if (window.Style() == TWindowStyle::Titled && target->format->BytesPerPixel == 4)
     OpaqueCorners(src, srcStride, static_cast<uint8_t*>(target->pixels), target->pitch, w, h,
                   TFrameView::CornerRadius * FScale);
@@ -533,8 +550,8 @@ void TSdlBackend::HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent
       ServerChange([&] {
         window.SetFrame(NSRect{window.Frame().Origin, {event.data1 / FScale, event.data2 / FScale}});
       });
-    // A new size damaged everything already; SDL's window buffer is new in any case.
-    window.PresentAllAgain();
+    // SDL made its window buffer anew, possibly at the old address, and it holds nothing.
+    window.SurfaceLost();
     break;
   case SDL_WINDOWEVENT_MOVED:
     if (managed && window.Style() == TWindowStyle::Titled)

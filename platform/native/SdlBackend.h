@@ -2,7 +2,10 @@
 
 // The backend on a real display through SDL2: one borderless SDL window per native window, its
 // frame drawn by our frame view. Pixels reach the screen through SDL's plain window surface
-// (shared memory), and only the damaged rectangles are copied and updated.
+// (shared memory): a window draws straight into it where it holds Cairo's pixel layout (else
+// the damaged rectangles are copied from the window's own surface), and only the damaged
+// rectangles are updated. SDL makes that surface anew at every size change; the window is then
+// drawn again whole.
 //
 // On X11 it works with a window manager and without one (TX11Desktop tells which):
 //
@@ -46,6 +49,7 @@ public:
   void WindowShown(TNativeWindow& window) override;
   void WindowHidden(TNativeWindow& window) override;
   void WindowFrameChanged(TNativeWindow& window) override;
+  std::optional<TPixelBuffer> ScreenBuffer(TNativeWindow& window) override;
   void Present(TNativeWindow& window, const cairo_region_t* damage) override;
 
   bool CanMinimize() const override;

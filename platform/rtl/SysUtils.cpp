@@ -1,6 +1,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace Fmx {
 
@@ -24,6 +25,8 @@ static char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') 
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Names are mostly written alike: one byte compare settles those.
+  if (a == b) return true;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
@@ -68,11 +71,35 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
+// The eight bytes of X with the ASCII capitals among them lower-cased, all at once: a byte is
+// a capital when its low seven bits lie from 'A' to 'Z' and its top bit is clear.
+static uint64_t LowerEight(uint64_t x) {
+  constexpr uint64_t Top = 0x8080808080808080ull;
+  const uint64_t low = x & ~Top;
+  const uint64_t fromA = low + 0x3F3F3F3F3F3F3F3Full;  // top bit set where the byte >= 'A'
+  const uint64_t aboveZ = low + 0x2525252525252525ull; // top bit set where the byte > 'Z'
+  const uint64_t capital = fromA & ~aboveZ & ~x & Top;
+  return x | (capital >> 2); // 0x80 >> 2 is the 0x20 between a capital and its small letter
+}
+
 std::size_t TTextHash::operator()(std::string_view s) const noexcept {
-  std::size_t h = 1469598103934665603ull; // FNV-1a over the lower-cased bytes
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(Lower(c));
-    h *= 1099511628211ull;
+  // Eight lower-cased bytes a step, mixed by multiplication; names that SameText finds equal
+  // hash alike.
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  auto mix = [&h](uint64_t word) {
+    h = (h ^ LowerEight(word)) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    mix(word);
+  }
+  if (i < s.size()) {
+    uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, s.size() - i);
+    mix(word);
   }
   return h;
 }

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 using namespace Native;
 using namespace NativeTest;
 
@@ -195,6 +199,66 @@ TEST_F(WindowTest, OnlyTheDamagedRegionIsDrawnAndPresented) {
   EXPECT_EQ(PixelAt(w->Surface(), 2, 24), 0xFFFF0000u);
   EXPECT_EQ(PixelAt(w->Surface(), 7, 24), 0xFF0000FFu);
   EXPECT_EQ(PixelAt(Backend.Screen(), 102, 124), 0xFFFF0000u);
+}
+
+namespace {
+
+// A screen whose windows draw straight into its buffers, as on SDL: a buffer follows the
+// window's size, and Remake makes it anew, empty, at the same address.
+class TLendingBackend : public TOffscreenBackend {
+public:
+  std::optional<TPixelBuffer> ScreenBuffer(TNativeWindow& window) override {
+    int w = int(window.Frame().Size.Width), h = int(window.Frame().Size.Height);
+    if (Pixels.size() != size_t(w) * h) Pixels.assign(size_t(w) * h, 0);
+    Width = w;
+    return TPixelBuffer{reinterpret_cast<uint8_t*>(Pixels.data()), w, h, w * 4};
+  }
+  void Remake() { std::fill(Pixels.begin(), Pixels.end(), 0u); }
+  uint32_t At(int x, int y) const { return Pixels[size_t(y) * Width + x]; }
+
+  std::vector<uint32_t> Pixels;
+  int Width = 0;
+};
+
+} // namespace
+
+TEST(LentBufferTest, TheWindowDrawsIntoTheScreenBufferAndAgainWhenItIsLost) {
+  TRecordingDelegate delegate;
+  TLendingBackend backend;
+  TWindowParams params;
+  params.Frame = MakeRect(100, 100, 300, 200);
+  TNativeWindow* w = backend.CreateWindow(params);
+  w->SetDelegate(&delegate);
+  delegate.PaintColor = 0x0000FF;
+  w->Show();
+  backend.DisplayAll();
+  const uint32_t background = 0xFF000000u | TContentView::BackgroundColor;
+  EXPECT_EQ(cairo_image_surface_get_data(w->Surface()), reinterpret_cast<uint8_t*>(backend.Pixels.data()));
+  EXPECT_EQ(backend.At(2, 24), 0xFF0000FFu);
+  EXPECT_EQ(backend.At(150, 100), background);
+
+  // A small damage draws that much: a mark elsewhere in the buffer stays.
+  backend.Pixels[size_t(150) * 300 + 250] = 0xFF123456u;
+  delegate.PaintColor = 0xFF0000;
+  w->InvalidateClientRect(MakeRect(0, 0, 5, 5));
+  w->Display();
+  EXPECT_EQ(backend.At(2, 24), 0xFFFF0000u);
+  EXPECT_EQ(backend.At(250, 150), 0xFF123456u);
+
+  // The buffer made anew at the same address: the whole window is drawn again.
+  backend.Remake();
+  w->SurfaceLost();
+  w->Display();
+  EXPECT_EQ(backend.At(250, 150), background);
+  EXPECT_EQ(backend.At(7, 24), 0xFFFF0000u);
+  EXPECT_TRUE(IsGrey(backend.At(150, 5)));
+
+  // A new size lends a new buffer, which the window fills whole.
+  w->SetFrame(MakeRect(100, 100, 400, 250));
+  w->Display();
+  EXPECT_EQ(backend.Width, 400);
+  EXPECT_EQ(backend.At(380, 230), background);
+  EXPECT_EQ(cairo_image_surface_get_width(w->Surface()), 400);
 }
 
 TEST_F(WindowTest, TimersFireInOrderOnTheVirtualClock) {
