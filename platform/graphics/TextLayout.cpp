@@ -36,6 +36,14 @@ PangoContext* CreateContext() {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
+  // Measured as drawn: the context takes an image surface's own font options now, as drawing
+  // into a window's surface gives them, so that the first drawing at scale 1 does not lay the
+  // text out again.
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(image);
+  pango_cairo_update_context(cr, context);
+  cairo_destroy(cr);
+  cairo_surface_destroy(image);
   pango_context_set_round_glyph_positions(context, FALSE);
   return context;
 }

@@ -32,13 +32,8 @@ std::string KeyOf(const std::string& text, const TTextSettings& settings, TSizeF
   Append(key, settings.VertAlign());
   Append(key, settings.WordWrap());
   Append(key, settings.Trimming());
-  // The bounds count only where the layout uses them: a wrapped text breaks at the width and
-  // is cut at the height when trimmed, a single line is cut at the width when trimmed. A text
-  // measured unbounded and drawn into its box is then one layout.
-  const bool wraps = settings.WordWrap() && maxSize.Width > 0;
-  const bool trims = settings.Trimming() != TTextTrimming::None;
-  Append(key, wraps || trims ? maxSize.Width : 0.0f);
-  Append(key, wraps && trims ? maxSize.Height : 0.0f);
+  Append(key, maxSize.Width);
+  Append(key, maxSize.Height);
   return key;
 }
 
