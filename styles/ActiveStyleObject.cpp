@@ -11,12 +11,11 @@ FMX_IMPLEMENT_CLASS(TActiveStyleObject,
   .Object("TouchAnimation", &TActiveStyleObject::TouchAnimation))
 
 TActiveStyleObject::TActiveStyleObject(TComponent* owner)
-    : TCustomStyleObject(owner), FActiveLink(std::make_unique<TBitmapLinks>(this)),
-      FTouchAnimation(std::make_unique<TTouchAnimation>()) {}
+    : TCustomStyleObject(owner) {}
 
 TActiveStyleObject::~TActiveStyleObject() = default;
 
-const TBitmapLinks* TActiveStyleObject::CurrentLink() const { return FActive ? FActiveLink.get() : SourceLink(); }
+const TBitmapLinks* TActiveStyleObject::CurrentLink() const { return FActive ? &FActiveLink : SourceLink(); }
 
 void TActiveStyleObject::StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) {
   TCustomStyleObject::StartTriggerAnimation(instance, trigger);
@@ -28,6 +27,6 @@ void TActiveStyleObject::StartTriggerAnimation(TFmxObject* instance, const std::
   StateChanged(before);
 }
 
-void TActiveStyleObject::FillInLinks() { FActiveLink->TakeCapInsetsFrom(*SourceLink()); }
+void TActiveStyleObject::FillInLinks() { FActiveLink.TakeCapInsetsFrom(*SourceLink()); }
 
 } // namespace Fmx

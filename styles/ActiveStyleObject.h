@@ -22,8 +22,8 @@ public:
 
   TStyleTrigger ActiveTrigger() const { return FActiveTrigger; }
   void SetActiveTrigger(TStyleTrigger v) { FActiveTrigger = v; }
-  TBitmapLinks* ActiveLink() const { return FActiveLink.get(); }
-  TTouchAnimation* TouchAnimation() const { return FTouchAnimation.get(); }
+  TBitmapLinks* ActiveLink() const { return &FActiveLink; }
+  TTouchAnimation* TouchAnimation() const { return &FTouchAnimation; }
 
   bool Active() const { return FActive; }
   const TBitmapLinks* CurrentLink() const override;
@@ -35,8 +35,8 @@ protected:
 
 private:
   TStyleTrigger FActiveTrigger = TStyleTrigger::MouseOver;
-  std::unique_ptr<TBitmapLinks> FActiveLink;
-  std::unique_ptr<TTouchAnimation> FTouchAnimation;
+  mutable TBitmapLinks FActiveLink{this};
+  mutable TTouchAnimation FTouchAnimation;
   bool FActive = false;
 };
 

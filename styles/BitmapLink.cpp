@@ -72,12 +72,12 @@ bool LinkRegion(const TBitmapLinks& link, const TMultiResBitmap& image, float sc
   return true;
 }
 
-TTouchAnimation::TTouchAnimation() : FLink(std::make_unique<TBitmapLinks>(this)) {}
+TTouchAnimation::TTouchAnimation() = default;
 TTouchAnimation::~TTouchAnimation() = default;
 
 void TTouchAnimation::Assign(const TPersistent* source) {
   if (auto* touch = ObjectAs<TTouchAnimation>(source)) {
-    FLink->Assign(touch->FLink.get());
+    FLink.Assign(&touch->FLink);
     return;
   }
   TPersistent::Assign(source);

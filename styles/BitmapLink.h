@@ -63,11 +63,11 @@ class TTouchAnimation : public TPersistent {
 public:
   TTouchAnimation();
   ~TTouchAnimation() override;
-  TBitmapLinks* Link() const { return FLink.get(); }
+  TBitmapLinks* Link() const { return &FLink; }
   void Assign(const TPersistent* source) override;
 
 private:
-  std::unique_ptr<TBitmapLinks> FLink;
+  mutable TBitmapLinks FLink{this};
 };
 
 } // namespace Fmx

@@ -12,18 +12,16 @@ FMX_IMPLEMENT_CLASS(TButtonStyleObject,
   .Object("TouchAnimation", &TButtonStyleObject::TouchAnimation))
 
 TButtonStyleObject::TButtonStyleObject(TComponent* owner)
-    : TCustomStyleObject(owner), FNormalLink(std::make_unique<TBitmapLinks>(this)),
-      FHotLink(std::make_unique<TBitmapLinks>(this)), FPressedLink(std::make_unique<TBitmapLinks>(this)),
-      FFocusedLink(std::make_unique<TBitmapLinks>(this)), FTouchAnimation(std::make_unique<TTouchAnimation>()) {}
+    : TCustomStyleObject(owner) {}
 
 TButtonStyleObject::~TButtonStyleObject() = default;
 
 const TBitmapLinks* TButtonStyleObject::CurrentLink() const {
   switch (FMachine.State()) {
-  case TButtonState::Normal: return FNormalLink.get();
-  case TButtonState::Hot: return FHotLink.get();
-  case TButtonState::Pressed: return FPressedLink.get();
-  case TButtonState::Focused: return FFocusedLink.get();
+  case TButtonState::Normal: return &FNormalLink;
+  case TButtonState::Hot: return &FHotLink;
+  case TButtonState::Pressed: return &FPressedLink;
+  case TButtonState::Focused: return &FFocusedLink;
   }
   return nullptr;
 }
@@ -40,8 +38,8 @@ void TButtonStyleObject::StartPressed() {
 }
 
 void TButtonStyleObject::FillInLinks() {
-  for (TBitmapLinks* link : {FHotLink.get(), FPressedLink.get(), FFocusedLink.get()})
-    link->TakeCapInsetsFrom(*FNormalLink);
+  for (TBitmapLinks* link : {&FHotLink, &FPressedLink, &FFocusedLink})
+    link->TakeCapInsetsFrom(FNormalLink);
 }
 
 } // namespace Fmx

@@ -14,11 +14,11 @@ public:
   explicit TButtonStyleObject(TComponent* owner = nullptr);
   ~TButtonStyleObject() override;
 
-  TBitmapLinks* NormalLink() const { return FNormalLink.get(); }
-  TBitmapLinks* HotLink() const { return FHotLink.get(); }
-  TBitmapLinks* PressedLink() const { return FPressedLink.get(); }
-  TBitmapLinks* FocusedLink() const { return FFocusedLink.get(); }
-  TTouchAnimation* TouchAnimation() const { return FTouchAnimation.get(); }
+  TBitmapLinks* NormalLink() const { return &FNormalLink; }
+  TBitmapLinks* HotLink() const { return &FHotLink; }
+  TBitmapLinks* PressedLink() const { return &FPressedLink; }
+  TBitmapLinks* FocusedLink() const { return &FFocusedLink; }
+  TTouchAnimation* TouchAnimation() const { return &FTouchAnimation; }
 
   TButtonState State() const { return FMachine.State(); }
   const TBitmapLinks* CurrentLink() const override;
@@ -31,11 +31,11 @@ protected:
   void FillInLinks() override;
 
 private:
-  std::unique_ptr<TBitmapLinks> FNormalLink;
-  std::unique_ptr<TBitmapLinks> FHotLink;
-  std::unique_ptr<TBitmapLinks> FPressedLink;
-  std::unique_ptr<TBitmapLinks> FFocusedLink;
-  std::unique_ptr<TTouchAnimation> FTouchAnimation;
+  mutable TBitmapLinks FNormalLink{this};
+  mutable TBitmapLinks FHotLink{this};
+  mutable TBitmapLinks FPressedLink{this};
+  mutable TBitmapLinks FFocusedLink{this};
+  mutable TTouchAnimation FTouchAnimation;
   TButtonStateMachine FMachine;
 };
 

@@ -24,7 +24,7 @@ FMX_IMPLEMENT_CLASS(TCustomStyleObject,
             TAlphaColor(0)))
 
 TCustomStyleObject::TCustomStyleObject(TComponent* owner)
-    : TControl(owner), FSourceLink(std::make_unique<TBitmapLinks>(this)) {
+    : TControl(owner) {
   SetHitTest(false);
 }
 

@@ -27,7 +27,7 @@ public:
 
   const std::string& SourceLookup() const { return FSourceLookup; }
   void SetSourceLookup(const std::string& v);
-  TBitmapLinks* SourceLink() const { return FSourceLink.get(); }
+  TBitmapLinks* SourceLink() const { return &FSourceLink; }
   TImageWrapMode WrapMode() const { return FWrapMode; }
   void SetWrapMode(TImageWrapMode v);
   TCapWrapMode CapMode() const { return FCapMode; }
@@ -44,7 +44,7 @@ public:
   void SetStyleSource(const TFmxObject* sheet) { FStyleSource = sheet; }
 
   // The link of the current state; null or empty draws nothing.
-  virtual const TBitmapLinks* CurrentLink() const { return FSourceLink.get(); }
+  virtual const TBitmapLinks* CurrentLink() const { return &FSourceLink; }
   // The region the current link gives at SceneScale; false when nothing would be drawn.
   bool CurrentRegion(float sceneScale, TBitmapRegion& region) const;
   // The size of the current region in logical units at SceneScale; (0, 0) without one.
@@ -78,7 +78,9 @@ private:
   void DrawPicture(TCanvas& canvas, const TRectF& rect, TAlphaColor tintColor, float opacity, bool alignBottom);
 
   std::string FSourceLookup;
-  std::unique_ptr<TBitmapLinks> FSourceLink;
+  // Links are held in the element (a sheet and its copies have thousands), changeable through
+  // the const getters like the other sub-objects.
+  mutable TBitmapLinks FSourceLink{this};
   TImageWrapMode FWrapMode = TImageWrapMode::Stretch;
   TCapWrapMode FCapMode = TCapWrapMode::Stretch;
   bool FOpaque = false;

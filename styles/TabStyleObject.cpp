@@ -17,17 +17,14 @@ FMX_IMPLEMENT_CLASS(TTabStyleObject,
 TTabStyleObject::TTabStyleObject(TComponent* owner) : TTabStyleObject(owner, TStyleTrigger::Selected) {}
 
 TTabStyleObject::TTabStyleObject(TComponent* owner, TStyleTrigger activeTrigger)
-    : TCustomStyleObject(owner), FActiveTrigger(activeTrigger), FHotLink(std::make_unique<TBitmapLinks>(this)),
-      FFocusedLink(std::make_unique<TBitmapLinks>(this)), FActiveLink(std::make_unique<TBitmapLinks>(this)),
-      FActiveHotLink(std::make_unique<TBitmapLinks>(this)), FActiveFocusedLink(std::make_unique<TBitmapLinks>(this)),
-      FTouchAnimation(std::make_unique<TTouchAnimation>()) {}
+    : TCustomStyleObject(owner), FActiveTrigger(activeTrigger) {}
 
 TTabStyleObject::~TTabStyleObject() = default;
 
 const TBitmapLinks* TTabStyleObject::CurrentLink() const {
-  if (FHot) return FActive ? FActiveHotLink.get() : FHotLink.get();
-  if (FFocused) return FActive ? FActiveFocusedLink.get() : FFocusedLink.get();
-  return FActive ? FActiveLink.get() : SourceLink();
+  if (FHot) return FActive ? &FActiveHotLink : &FHotLink;
+  if (FFocused) return FActive ? &FActiveFocusedLink : &FFocusedLink;
+  return FActive ? &FActiveLink : SourceLink();
 }
 
 void TTabStyleObject::StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) {
@@ -40,11 +37,11 @@ void TTabStyleObject::StartTriggerAnimation(TFmxObject* instance, const std::str
 }
 
 void TTabStyleObject::FillInLinks() {
-  if (FActiveHotLink->IsEmpty()) FActiveHotLink->Assign(FActiveLink.get());
-  if (FActiveFocusedLink->IsEmpty()) FActiveFocusedLink->Assign(FActiveLink.get());
-  if (FFocusedLink->IsEmpty()) FFocusedLink->Assign(SourceLink());
-  for (TBitmapLinks* link : {FHotLink.get(), FFocusedLink.get(), FActiveLink.get(), FActiveHotLink.get(),
-                             FActiveFocusedLink.get()})
+  if (FActiveHotLink.IsEmpty()) FActiveHotLink.Assign(&FActiveLink);
+  if (FActiveFocusedLink.IsEmpty()) FActiveFocusedLink.Assign(&FActiveLink);
+  if (FFocusedLink.IsEmpty()) FFocusedLink.Assign(SourceLink());
+  for (TBitmapLinks* link : {&FHotLink, &FFocusedLink, &FActiveLink, &FActiveHotLink,
+                             &FActiveFocusedLink})
     link->TakeCapInsetsFrom(*SourceLink());
 }
 

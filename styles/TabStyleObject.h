@@ -24,12 +24,12 @@ public:
 
   TStyleTrigger ActiveTrigger() const { return FActiveTrigger; }
   void SetActiveTrigger(TStyleTrigger v) { FActiveTrigger = v; }
-  TBitmapLinks* HotLink() const { return FHotLink.get(); }
-  TBitmapLinks* FocusedLink() const { return FFocusedLink.get(); }
-  TBitmapLinks* ActiveLink() const { return FActiveLink.get(); }
-  TBitmapLinks* ActiveHotLink() const { return FActiveHotLink.get(); }
-  TBitmapLinks* ActiveFocusedLink() const { return FActiveFocusedLink.get(); }
-  TTouchAnimation* TouchAnimation() const { return FTouchAnimation.get(); }
+  TBitmapLinks* HotLink() const { return &FHotLink; }
+  TBitmapLinks* FocusedLink() const { return &FFocusedLink; }
+  TBitmapLinks* ActiveLink() const { return &FActiveLink; }
+  TBitmapLinks* ActiveHotLink() const { return &FActiveHotLink; }
+  TBitmapLinks* ActiveFocusedLink() const { return &FActiveFocusedLink; }
+  TTouchAnimation* TouchAnimation() const { return &FTouchAnimation; }
 
   bool Active() const { return FActive; }
   bool Hot() const { return FHot; }
@@ -43,12 +43,12 @@ protected:
 
 private:
   TStyleTrigger FActiveTrigger;
-  std::unique_ptr<TBitmapLinks> FHotLink;
-  std::unique_ptr<TBitmapLinks> FFocusedLink;
-  std::unique_ptr<TBitmapLinks> FActiveLink;
-  std::unique_ptr<TBitmapLinks> FActiveHotLink;
-  std::unique_ptr<TBitmapLinks> FActiveFocusedLink;
-  std::unique_ptr<TTouchAnimation> FTouchAnimation;
+  mutable TBitmapLinks FHotLink{this};
+  mutable TBitmapLinks FFocusedLink{this};
+  mutable TBitmapLinks FActiveLink{this};
+  mutable TBitmapLinks FActiveHotLink{this};
+  mutable TBitmapLinks FActiveFocusedLink{this};
+  mutable TTouchAnimation FTouchAnimation;
   bool FActive = false;
   bool FHot = false;
   bool FFocused = false;
