@@ -330,12 +330,18 @@ void TSdlBackend::WindowDestroying(TNativeWindow& window) {
 
 void TSdlBackend::WindowShown(TNativeWindow& window) {
   SDL_Window* sdl = SdlWindow(window);
-  if (sdl) SDL_ShowWindow(sdl);
+  // Stacked and activated first, then drawn, then mapped: the window comes up with its whole
+  // picture, not as a black rectangle that its first drawing fills in later. Once mapped, the
+  // picture is put on it again (drawing into an unmapped window shows nothing).
+  TBackend::WindowShown(window);
+  if (!sdl) return;
+  window.Display();
+  window.PresentAllAgain();
+  SDL_ShowWindow(sdl);
   // Without a manager nobody gives a new window the keyboard: it takes it, as a manager would
   // give it.
-  if (sdl && FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
+  if (FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
     SDL_SetWindowInputFocus(sdl);
-  TBackend::WindowShown(window);
 }
 
 void TSdlBackend::WindowHidden(TNativeWindow& window) {
