@@ -332,7 +332,7 @@ void TSdlBackend::WindowShown(TNativeWindow& window) {
   SDL_Window* sdl = SdlWindow(window);
   // Stacked and activated first, then drawn, then mapped: the window comes up with its whole
   // picture, not as a black rectangle that its first drawing fills in later. Once mapped, the
-  // picture is put on it again (drawing into an unmapped window shows nothing).
+  // picture is put on it (Present passes over an unmapped window).
   TBackend::WindowShown(window);
   if (!sdl) return;
   window.Display();
@@ -392,7 +392,10 @@ std::optional<TPixelBuffer> TSdlBackend::ScreenBuffer(TNativeWindow& window) {
 
 void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
   SDL_Window* sdl = SdlWindow(window);
-  SDL_Surface* target = sdl ? SDL_GetWindowSurface(sdl) : nullptr;
+  // An unmapped window shows nothing: what it drew is put on the screen whole once it is
+  // mapped (WindowShown).
+  if (!sdl || !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN)) return;
+  SDL_Surface* target = SDL_GetWindowSurface(sdl);
   if (!target) return;
   cairo_surface_t* source = window.Surface();
   uint8_t* src = cairo_image_surface_get_data(source);
