@@ -8,17 +8,6 @@
 
 namespace Fmx {
 
-namespace {
-
-// Orders names as SameText compares them: ASCII letters without case.
-bool TextLess(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [&](char x, char y) { return lower(x) < lower(y); });
-}
-
-} // namespace
-
 bool TPropInfo::IsStoredIn(const TObject& obj) const {
   if (Stored) return Stored(obj);
   if (!Default) return true;
