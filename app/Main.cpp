@@ -87,11 +87,13 @@ int main() {
   const char* headless = std::getenv("KIVRA_HEADLESS_PNG");
   if (headless) setenv("KIVRA_BACKEND", "offscreen", 1);
 
-  // Fontconfig reads its configuration in a thread of Pango's while the display opens and the
-  // form is read.
-  Fmx::TTextLayout::PrepareFonts();
   Fmx::TUnitTable units(KivraDemo::ProgramUnits());
   return Fmx::RunProgram(units, "KivraDemo", [headless] {
+    // Fontconfig reads its configuration in a thread of Pango's while the form is read. Not
+    // before the units start: the display's start may fork (the session bus's autolaunch), and
+    // a child forked while that thread holds the allocator's lock can hang, and its parent
+    // with it.
+    Fmx::TTextLayout::PrepareFonts();
     Fmx::Application->Initialize();
     Fmx::Application->CreateForm(Unit1::Form3);
     if (headless) {
