@@ -52,6 +52,10 @@ std::string WritePngFile(cairo_surface_t* surface, const std::string& path) {
   ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
   ihdr.interlace_method = SPNG_INTERLACE_NONE;
   int rc = spng_set_png_file(ctx.get(), file.get());
+  // Unfiltered rows: the atlas's flat faces compress as well without filters (smaller, in
+  // fact), and the program's start decodes them at about a third of the cost of the adaptive
+  // choice, which picks Paeth for most rows.
+  if (rc == 0) rc = spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE);
   if (rc == 0) rc = spng_set_ihdr(ctx.get(), &ihdr);
   if (rc == 0)
     rc = spng_encode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
