@@ -29,6 +29,7 @@ std::unique_ptr<TObject> TClass::CreateInstance(TComponent* owner) const {
 }
 
 TPropInfo& TClass::AddProperty(TPropInfo prop) {
+  prop.NameHash = TTextHash{}(prop.Name);
   FOwnProps.push_back(std::make_unique<TPropInfo>(std::move(prop)));
   FIndexed = false;
   return *FOwnProps.back();
@@ -36,7 +37,6 @@ TPropInfo& TClass::AddProperty(TPropInfo prop) {
 
 void TClass::BuildIndex() const {
   FAllProps.clear();
-  FByName.clear();
   if (FParent) FAllProps = FParent->Properties();
   for (const auto& p : FOwnProps) {
     // A redeclared property replaces the inherited one in place.
@@ -50,9 +50,16 @@ void TClass::BuildIndex() const {
     }
     if (!replaced) FAllProps.push_back(p.get());
   }
-  FByName = FAllProps;
-  std::sort(FByName.begin(), FByName.end(),
-            [](const TPropInfo* a, const TPropInfo* b) { return TextLess(a->Name, b->Name); });
+  // At most half the slots taken, so that a probe ends soon.
+  std::size_t slots = 8;
+  while (slots < 2 * FAllProps.size()) slots *= 2;
+  if (FAllProps.size() >= 0xFFFF) throw EPropertyError("Class " + FName + " has too many properties");
+  FNameSlots.assign(slots, 0);
+  for (std::size_t i = 0; i < FAllProps.size(); ++i) {
+    std::size_t slot = FAllProps[i]->NameHash & (slots - 1);
+    while (FNameSlots[slot]) slot = (slot + 1) & (slots - 1);
+    FNameSlots[slot] = uint16_t(i + 1);
+  }
   FIndexed = true;
 }
 
@@ -63,9 +70,13 @@ const std::vector<const TPropInfo*>& TClass::Properties() const {
 
 const TPropInfo* TClass::FindProperty(std::string_view name) const {
   if (!FIndexed) BuildIndex();
-  auto it = std::lower_bound(FByName.begin(), FByName.end(), name,
-                             [](const TPropInfo* p, std::string_view n) { return TextLess(p->Name, n); });
-  return it != FByName.end() && SameText((*it)->Name, name) ? *it : nullptr;
+  const std::size_t hash = TTextHash{}(name);
+  const std::size_t mask = FNameSlots.size() - 1;
+  for (std::size_t slot = hash & mask; FNameSlots[slot]; slot = (slot + 1) & mask) {
+    const TPropInfo* prop = FAllProps[FNameSlots[slot] - 1];
+    if (prop->NameHash == hash && SameText(prop->Name, name)) return prop;
+  }
+  return nullptr;
 }
 
 const TFieldInfo* TClass::FindField(std::string_view name) const {

@@ -23,6 +23,7 @@ class TComponent;
 // setter is read-only; a property without a declared default is always stored.
 struct TPropInfo {
   std::string Name;
+  std::size_t NameHash = 0; // TTextHash of Name, set when the class takes the property
   const TTypeInfo* Type = nullptr;
   std::function<TValue(const TObject&)> Get;
   std::function<void(TObject&, const TValue&)> Set;
@@ -76,9 +77,11 @@ private:
   std::vector<TFieldInfo> FFields;
   mutable bool FIndexed = false;
   mutable std::vector<const TPropInfo*> FAllProps;
-  // FAllProps ordered by name ignoring case, for FindProperty; a sorted list of pointers, not
-  // a hash of copied names, since every class (over a hundred) has one.
-  mutable std::vector<const TPropInfo*> FByName;
+  // FindProperty's open-addressed table: slot i holds 1 + the index in FAllProps of a property
+  // whose name hashes (ignoring case) to i or just before it, 0 when free. Two bytes a slot,
+  // not a map of copied names, since every class (over a hundred) has one; the readers look
+  // up some seventy thousand names as the program starts.
+  mutable std::vector<uint16_t> FNameSlots;
 };
 
 class TObject {

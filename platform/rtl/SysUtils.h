@@ -15,8 +15,6 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
 
 // ASCII case-insensitive comparison, as the framework compares class, style and resource names.
 bool SameText(std::string_view a, std::string_view b);
-// Orders names as SameText compares them: ASCII letters without case.
-bool TextLess(std::string_view a, std::string_view b);
 std::string LowerCase(std::string_view s);
 std::string UpperCase(std::string_view s);
 bool ContainsText(std::string_view text, std::string_view sub); // case-insensitive substring

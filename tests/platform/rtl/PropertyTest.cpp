@@ -16,6 +16,31 @@ TEST(Properties, FoundIgnoringCaseWithAncestorsFirst) {
   EXPECT_EQ(cls->FindField("first")->ClassType, TTestNode::StaticClass());
 }
 
+TEST(Properties, EveryNameOfALargeClassIsFoundAndARedeclarationWins) {
+  // Enough names that many share a first slot of the name table and are found past it.
+  auto named = [](std::string name) {
+    TPropInfo prop;
+    prop.Name = std::move(name);
+    return prop;
+  };
+  TClass base("TManyBase", TObject::StaticClass(), nullptr);
+  for (int i = 0; i < 300; ++i) base.AddProperty(named("Prop" + std::to_string(i)));
+  TClass derived("TManyDerived", &base, nullptr);
+  const TPropInfo& redeclared = derived.AddProperty(named("PROP7"));
+  const TPropInfo& own = derived.AddProperty(named("Extra"));
+
+  ASSERT_EQ(derived.Properties().size(), 301u);
+  for (const TPropInfo* p : base.Properties()) {
+    EXPECT_EQ(base.FindProperty(LowerCase(p->Name)), p) << p->Name;
+    const TPropInfo* expected = p->Name == "Prop7" ? &redeclared : p;
+    EXPECT_EQ(derived.FindProperty(UpperCase(p->Name)), expected) << p->Name;
+  }
+  EXPECT_EQ(derived.FindProperty("extra"), &own);
+  EXPECT_EQ(base.FindProperty("Extra"), nullptr);
+  for (const char* missing : {"Prop300", "Prop", "", "Prop7x"})
+    EXPECT_EQ(derived.FindProperty(missing), nullptr) << missing;
+}
+
 TEST(Properties, DeclaredDefaultsMatchTheConstructor) {
   // Every property with a declared default holds it after construction, so the writer leaves
   // out exactly what was never changed.
