@@ -147,7 +147,8 @@ void TCommonCustomForm::SetStyleBook(TStyleBook* book) {
 void TCommonCustomForm::DoRemoveObject(TFmxObject* child) {
   if (child == FStyleBook) FStyleBook = nullptr;
   // What the control showed must go from the window (a closed pop-up over the other controls).
-  if (auto* control = ObjectAs<TControl>(child); control && control->Visible()) AddUpdateRect(control->UpdateRect());
+  if (auto* control = ObjectAs<TControl>(child); control && control->Visible() && !WhollyInvalid())
+    AddUpdateRect(control->UpdateRect());
   TFmxObject::DoRemoveObject(child);
 }
 
@@ -331,6 +332,11 @@ void TCommonCustomForm::ControlRemoved(TControl* control) { FHost.ControlRemoved
 
 void TCommonCustomForm::AddUpdateRect(const TRectF& rect) {
   if (FHandle && !IsDestroying()) FWinService->InvalidateWindowRect(this, rect);
+}
+
+bool TCommonCustomForm::WhollyInvalid() const {
+  // Without a window nothing is gathered (AddUpdateRect passes it over).
+  return !FHandle || IsDestroying() || FHandle->ClientWhollyDamaged();
 }
 
 float TCommonCustomForm::GetSceneScale() const { return FHandle ? FHandle->Scale() : 1.0f; }

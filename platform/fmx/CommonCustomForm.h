@@ -165,6 +165,7 @@ public:
   void ControlRemoved(TControl* control) override;
   // Invalidates the rectangle of the window through the window service.
   void AddUpdateRect(const TRectF& rect) override;
+  bool WhollyInvalid() const override;
   TCanvas* GetCanvas() const override { return FCanvas; }
   // The native window's own scale (1 before there is a window).
   float GetSceneScale() const override;

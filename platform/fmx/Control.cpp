@@ -278,12 +278,12 @@ TRectF TControl::UpdateRect() const {
 
 void TControl::Repaint() {
   if (!FVisible) return;
-  if (IScene* scene = Scene()) scene->AddUpdateRect(UpdateRect());
+  if (IScene* scene = Scene(); scene && !scene->WhollyInvalid()) scene->AddUpdateRect(UpdateRect());
 }
 
 void TControl::BoundsChanged(const TRectF& oldPainted) {
   IScene* scene = Scene();
-  if (!scene || !FVisible) return;
+  if (!scene || !FVisible || scene->WhollyInvalid()) return;
   if (!oldPainted.IsEmpty()) scene->AddUpdateRect(oldPainted);
   Repaint();
 }

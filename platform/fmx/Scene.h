@@ -33,6 +33,10 @@ public:
   virtual TFmxObject* GetObject() = 0;
   // Marks a rectangle of the scene (client coordinates, logical units) for repainting.
   virtual void AddUpdateRect(const TRectF& rect) = 0;
+  // Whether update rectangles would add nothing now: the whole scene is to be repainted
+  // anyway (a window not yet drawn, or one damaged whole), or the scene keeps none. A control
+  // then need not work its rectangle out, which walks its subtree.
+  virtual bool WhollyInvalid() const { return false; }
   // The canvas of the paint in progress, or null outside painting.
   virtual TCanvas* GetCanvas() const = 0;
   // Device pixels per logical unit of the scene's surface (its native window's scale).

@@ -27,6 +27,8 @@ public:
   TCommonCustomForm* Form() const { return FForm; }
   // Device pixels per point of the window (1 without one).
   float Scale() const { return FWnd ? FWnd->Scale() : 1.0f; }
+  // Whether the window's next drawing repaints its whole client area anyway.
+  bool ClientWhollyDamaged() const { return FWnd && FWnd->ClientWhollyDamaged(); }
   // The window is gone: the handle stops leading to it and the window to the form.
   void ReleaseWnd();
 

@@ -221,19 +221,29 @@ void TNativeWindow::ApplyCursor(TCursor cursor) {
 
 // Damage ------------------------------------------------------------------------------------
 
+cairo_rectangle_int_t TNativeWindow::DamagePixels(const NSRect& rect) const {
+  double top = FFrame.Size.Height - rect.Top();
+  int x0 = int(std::floor(rect.Left() * FScale));
+  int y0 = int(std::floor(top * FScale));
+  int x1 = int(std::ceil(rect.Right() * FScale));
+  int y1 = int(std::ceil((top + rect.Size.Height) * FScale));
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, PixelWidth()), y1 = std::min(y1, PixelHeight());
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void TNativeWindow::InvalidateWindowRect(const NSRect& rect) {
   if (rect.IsEmpty()) return;
-  double top = FFrame.Size.Height - rect.Top();
-  cairo_rectangle_int_t r;
-  r.x = int(std::floor(rect.Left() * FScale));
-  r.y = int(std::floor(top * FScale));
-  r.width = int(std::ceil(rect.Right() * FScale)) - r.x;
-  r.height = int(std::ceil((top + rect.Size.Height) * FScale)) - r.y;
-  cairo_rectangle_int_t all{0, 0, PixelWidth(), PixelHeight()};
-  cairo_region_t* piece = cairo_region_create_rectangle(&r);
-  cairo_region_intersect_rectangle(piece, &all);
-  cairo_region_union(FDamage.get(), piece);
-  cairo_region_destroy(piece);
+  const cairo_rectangle_int_t r = DamagePixels(rect);
+  if (r.width > 0 && r.height > 0) cairo_region_union_rectangle(FDamage.get(), &r);
+}
+
+bool TNativeWindow::ClientWhollyDamaged() const {
+  const NSRect client = ClientRect();
+  if (client.IsEmpty()) return false;
+  const cairo_rectangle_int_t r = DamagePixels(MakeRect(0, 0, client.Size.Width, client.Size.Height));
+  return r.width > 0 && r.height > 0 &&
+         cairo_region_contains_rectangle(FDamage.get(), &r) == CAIRO_REGION_OVERLAP_IN;
 }
 
 void TNativeWindow::InvalidateClientRect(const NSRect& rect) {

@@ -116,6 +116,9 @@ public:
   void InvalidateWindowRect(const NSRect& rect);
   void InvalidateClientRect(const NSRect& rect);
   void InvalidateAll();
+  // Whether the whole client area is damaged: the next Display draws all of it, so finer
+  // damage inside it changes nothing until then.
+  bool ClientWhollyDamaged() const;
   // What the screen showed of the window was lost (mapped again, exposed, the backend's buffer
   // made anew) while the surface still holds it: the next Display presents the whole surface
   // again and draws only what is damaged.
@@ -184,6 +187,8 @@ private:
   TWindowDelegate* FDelegate = nullptr;
   std::unique_ptr<cairo_surface_t, TSurfaceDeleter> FSurface; // made when first drawn into
   bool FSurfaceOwned = false; // its pixels are the window's own, not the backend's buffer
+  // Rect (bottom-up window points) as surface pixels, clipped to the surface.
+  cairo_rectangle_int_t DamagePixels(const NSRect& rect) const;
   std::unique_ptr<cairo_region_t, TRegionDeleter> FDamage;
   bool FPresentAll = false;
   std::unique_ptr<TFrameView> FFrameView;

@@ -201,6 +201,34 @@ TEST_F(WindowTest, OnlyTheDamagedRegionIsDrawnAndPresented) {
   EXPECT_EQ(PixelAt(Backend.Screen(), 102, 124), 0xFFFF0000u);
 }
 
+TEST(WholeDamageTest, TheClientIsWhollyDamagedOnlyUntilItIsDrawn) {
+  for (float scale : {1.0f, 1.5f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    TOffscreenBackend backend(scale);
+    TRecordingDelegate delegate;
+    TWindowParams params;
+    params.Frame = MakeRect(10, 10, 301, 201); // odd sizes: fractional pixels at 1.5
+    TNativeWindow* w = backend.CreateWindow(params);
+    w->SetDelegate(&delegate);
+    w->Show();
+    backend.DisplayAll();
+    EXPECT_FALSE(w->ClientWhollyDamaged()) << "drawn: nothing pending";
+
+    const NSSize client = w->ClientSize();
+    w->InvalidateWindowRect(MakeRect(0, client.Height, 301, 201 - client.Height)); // the bar
+    EXPECT_FALSE(w->ClientWhollyDamaged()) << "only the title bar";
+    w->Display();
+    w->InvalidateClientRect(MakeRect(0, 0, client.Width, client.Height - 1));
+    EXPECT_FALSE(w->ClientWhollyDamaged()) << "a strip of the client is still clean";
+    w->InvalidateClientRect(MakeRect(0, client.Height - 1, client.Width, 1));
+    EXPECT_TRUE(w->ClientWhollyDamaged()) << "the pieces cover the client, the bar aside";
+    w->Display();
+    EXPECT_FALSE(w->ClientWhollyDamaged());
+    w->InvalidateAll();
+    EXPECT_TRUE(w->ClientWhollyDamaged());
+  }
+}
+
 namespace {
 
 // A screen whose windows draw straight into its buffers, as on SDL: a buffer follows the
