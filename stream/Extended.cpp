@@ -1,11 +1,34 @@
 #include "stream/Extended.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Fmx {
 
+namespace {
+
+// Whether long double is the stream's own format, byte for byte (x86's 80-bit extended).
+constexpr bool NativeExtended = std::numeric_limits<long double>::is_iec559 &&
+                                std::numeric_limits<long double>::digits == 64 &&
+                                std::numeric_limits<long double>::max_exponent == 16384 &&
+                                std::endian::native == std::endian::little;
+
+} // namespace
+
 long double DecodeExtended(const TExtendedBytes& b) {
+  if constexpr (NativeExtended) {
+    // A normal number (exponent neither 0 nor all ones, the integer bit set) is the same value
+    // read as it lies, which saves a scaling per number of the thousands a sheet holds. The
+    // other encodings, unnormals among them, go the long way.
+    const int exponent = (b[8] | (b[9] << 8)) & 0x7FFF;
+    if (exponent != 0 && exponent != 0x7FFF && (b[7] & 0x80)) {
+      long double value;
+      std::memcpy(&value, b.data(), 10);
+      return value;
+    }
+  }
   uint64_t mantissa = 0;
   for (int i = 7; i >= 0; --i) mantissa = (mantissa << 8) | b[i];
   uint16_t se = static_cast<uint16_t>(b[8] | (b[9] << 8));
