@@ -272,7 +272,7 @@ void TCustomEdit::DoExit() {
 
 void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   if (FMenu) {
-    FMenu->KeyDown(key, shift);
+    FMenu->HandleKey(key, shift);
     key = Native::vkNone;
     keyChar = 0;
     return;

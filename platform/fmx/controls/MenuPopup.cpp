@@ -103,7 +103,7 @@ void TMenuPopup::Choose(int index) {
   if (choose && index >= 0) choose(index);
 }
 
-bool TMenuPopup::KeyDown(uint16_t key, Native::TShiftState shift) {
+bool TMenuPopup::HandleKey(uint16_t key, Native::TShiftState shift) {
   (void)shift;
   const int current = FView->Highlighted();
   switch (key) {

@@ -4,7 +4,7 @@
 // hears every click while open, and holds the panel (TMenuView) above every other control.
 //
 // The control that opens it keeps a plain pointer to it, learns of its end through OnClosed,
-// and hands it the keys it gets while the menu is open (KeyDown). Closing frees the popup at
+// and hands it the keys it gets while the menu is open (HandleKey). Closing frees the popup at
 // once (nothing may touch it afterwards); OnChoose runs after that.
 //
 //   event                          effect
@@ -60,7 +60,7 @@ public:
   // Frees the popup (through its parent) after OnClosed.
   void Close();
   // Keys while open; answers whether the menu took the key (it takes them all).
-  bool KeyDown(uint16_t key, Native::TShiftState shift);
+  bool HandleKey(uint16_t key, Native::TShiftState shift);
 
   TMenuView* View() const { return FView; }
 

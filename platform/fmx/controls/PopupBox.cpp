@@ -66,7 +66,7 @@ void TPopupBox::Click() {
 
 void TPopupBox::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   if (FMenu) {
-    FMenu->KeyDown(key, shift);
+    FMenu->HandleKey(key, shift);
     key = Native::vkNone;
     keyChar = 0;
     return;

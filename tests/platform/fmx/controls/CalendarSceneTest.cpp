@@ -191,8 +191,8 @@ TEST_F(CalendarScene, TheMonthBoxsMenuChoosesTheMonth) {
   ClickAt(CentreOf(*months));
   ASSERT_TRUE(months->DroppedDown()) << "a click opens the month menu";
   EXPECT_EQ(months->Menu()->View()->Count(), 12);
-  months->Menu()->KeyDown(Native::vkDown, 0);
-  months->Menu()->KeyDown(Native::vkReturn, 0);
+  months->Menu()->HandleKey(Native::vkDown, 0);
+  months->Menu()->HandleKey(Native::vkReturn, 0);
   EXPECT_FALSE(months->DroppedDown());
   EXPECT_EQ(Calendar->Date(), May23 + 31) << "23 June 2017";
 }
