@@ -3,7 +3,6 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
-#include <algorithm>
 #include <map>
 
 namespace Fmx {

@@ -1,6 +1,5 @@
 #include "platform/rtl/SysUtils.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
