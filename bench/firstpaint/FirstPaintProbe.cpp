@@ -8,8 +8,11 @@
 //                   --idle-ms after a pause of --settle-ms that follows the first paint.
 //
 // Drawing is told from the screen itself: before the start the root window is painted in a key
-// colour that no program here draws with, and the window's rectangle is read back
-// (XGetImage on the root) every millisecond or so. A pixel counts as drawn when it is neither the
+// colour that no program here draws with, and the window's rectangle is read back from the
+// root every millisecond or so. It is read through shared memory where the server offers it:
+// sent over the socket, each reading of a window this size kept the single-threaded server
+// busy for some 30 ms, during which the program's own requests waited, so the probe delayed
+// the very paint it was timing. A pixel counts as drawn when it is neither the
 // key colour (a window that is mapped but shows what lay under it) nor black (a window cleared
 // to its background pixel). Afterwards the program is asked to quit with SIGTERM (SDL turns it
 // into a quit event), and killed if it is still there after two seconds.
@@ -19,6 +22,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +34,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <signal.h>
 #include <spawn.h>
@@ -76,15 +83,81 @@ struct TRect {
   int X = 0, Y = 0, W = 0, H = 0;
 };
 
+// A shared-memory segment as large as the screen, into which the server copies what the probe
+// reads; none where the server cannot share memory with us.
+class TScreenReader {
+public:
+  explicit TScreenReader(Display* display) : FDisplay(display) {
+    int screen = DefaultScreen(display);
+    if (!XShmQueryExtension(display)) return;
+    size_t bytes = size_t(DisplayWidth(display, screen)) * DisplayHeight(display, screen) * 4;
+    FShm.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (FShm.shmid < 0) return;
+    FShm.shmaddr = static_cast<char*>(shmat(FShm.shmid, nullptr, 0));
+    shmctl(FShm.shmid, IPC_RMID, nullptr); // gone once both sides have let go of it
+    if (FShm.shmaddr == reinterpret_cast<char*>(-1)) return;
+    FShm.readOnly = False;
+    // An error of the attachment (a server on another host) arrives at the sync: caught, it
+    // leaves the probe on plain reads.
+    AttachFailed = false;
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+      AttachFailed = true;
+      return 0;
+    });
+    bool sent = XShmAttach(display, &FShm);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    FAttached = sent && !AttachFailed;
+    // One reading of the whole screen before the program starts: the first touch of the
+    // segment's pages, on both sides, costs the server and the probe several milliseconds.
+    if (FAttached)
+      if (XImage* image = Read(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen))) Release(image);
+  }
+  ~TScreenReader() {
+    if (FAttached) XShmDetach(FDisplay, &FShm);
+    if (FShm.shmaddr && FShm.shmaddr != reinterpret_cast<char*>(-1)) shmdt(FShm.shmaddr);
+  }
+  TScreenReader(const TScreenReader&) = delete;
+  TScreenReader& operator=(const TScreenReader&) = delete;
+
+  // The root's pixels in X0, Y0, W, H; the caller hands the image back to Release.
+  XImage* Read(int x0, int y0, int w, int h) {
+    Window root = DefaultRootWindow(FDisplay);
+    if (!FAttached) return XGetImage(FDisplay, root, x0, y0, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    int screen = DefaultScreen(FDisplay);
+    XImage* image = XShmCreateImage(FDisplay, DefaultVisual(FDisplay, screen), unsigned(DefaultDepth(FDisplay, screen)),
+                                    ZPixmap, FShm.shmaddr, &FShm, unsigned(w), unsigned(h));
+    if (!image) return nullptr;
+    if (!XShmGetImage(FDisplay, root, image, x0, y0, AllPlanes)) {
+      image->data = nullptr; // the segment's memory is not the image's to free
+      XDestroyImage(image);
+      return nullptr;
+    }
+    return image;
+  }
+
+  // Frees an image that Read made.
+  void Release(XImage* image) {
+    if (FAttached) image->data = nullptr;
+    XDestroyImage(image);
+  }
+
+private:
+  static inline bool AttachFailed = false;
+
+  Display* FDisplay;
+  XShmSegmentInfo FShm{};
+  bool FAttached = false;
+};
+
 // The share of the rectangle that shows drawing (see above).
-double DrawnShare(Display* display, const TRect& r) {
+double DrawnShare(Display* display, TScreenReader& reader, const TRect& r) {
   int screenW = DisplayWidth(display, DefaultScreen(display));
   int screenH = DisplayHeight(display, DefaultScreen(display));
   int x0 = std::max(0, r.X), y0 = std::max(0, r.Y);
   int x1 = std::min(screenW, r.X + r.W), y1 = std::min(screenH, r.Y + r.H);
   if (x1 <= x0 || y1 <= y0) return 0;
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x0, y0, unsigned(x1 - x0), unsigned(y1 - y0),
-                            AllPlanes, ZPixmap);
+  XImage* image = reader.Read(x0, y0, x1 - x0, y1 - y0);
   if (!image) return 0;
   long drawn = 0;
   for (int y = 0; y < image->height; ++y) {
@@ -101,7 +174,7 @@ double DrawnShare(Display* display, const TRect& r) {
       }
     }
   }
-  XDestroyImage(image);
+  reader.Release(image);
   return double(drawn) / (double(r.W) * r.H);
 }
 
@@ -127,6 +200,7 @@ int main(int argc, char** argv) {
   XClearWindow(display, root);
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, True);
+  auto reader = std::make_unique<TScreenReader>(display);
 
   TClock::time_point start = TClock::now();
   pid_t pid = 0;
@@ -149,7 +223,7 @@ int main(int argc, char** argv) {
     if (window) {
       XWindowAttributes a;
       if (XGetWindowAttributes(display, *window, &a) && a.map_state == IsViewable &&
-          DrawnShare(display, TRect{a.x, a.y, a.width, a.height}) >= 0.5)
+          DrawnShare(display, *reader, TRect{a.x, a.y, a.width, a.height}) >= 0.5)
         firstPaint = MsSince(start);
     }
     if (!firstPaint) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -179,6 +253,7 @@ int main(int argc, char** argv) {
   } else {
     getrusage(RUSAGE_CHILDREN, &usage);
   }
+  reader.reset();
   XCloseDisplay(display);
 
   if (!firstPaint) return Fail(exited ? "the program ended before its first paint" : "no first paint before the time-out");
