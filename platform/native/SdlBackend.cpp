@@ -331,13 +331,15 @@ void TSdlBackend::WindowDestroying(TNativeWindow& window) {
 void TSdlBackend::WindowShown(TNativeWindow& window) {
   SDL_Window* sdl = SdlWindow(window);
   // Stacked and activated first, then drawn, then mapped: the window comes up with its whole
-  // picture, not as a black rectangle that its first drawing fills in later. Once mapped, the
-  // picture is put on it (Present passes over an unmapped window).
+  // picture, not as a black rectangle that its first drawing fills in later. SDL returns once
+  // the server has mapped it, and the picture is put on it then (Present passes over an
+  // unmapped window), not when the mapping's events have come round the loop.
   TBackend::WindowShown(window);
   if (!sdl) return;
   window.Display();
   window.PresentAllAgain();
   SDL_ShowWindow(sdl);
+  window.Display();
   // Without a manager nobody gives a new window the keyboard: it takes it, as a manager would
   // give it.
   if (FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
