@@ -87,6 +87,12 @@ TEST(XvfbTest, SdlWindowShowsItsFrameMovesByTheTitleBarAndClosesByItsButton) {
   ASSERT_TRUE(probe.Start(NATIVE_WINDOW_PROBE, {}, options));
   ASSERT_TRUE(E2e::WaitUntil([&] { return Said(probe, "ready scale 1"); }, 10s));
 
+  // The window came up with its picture: the title bar was on the screen when Show returned,
+  // before the mapping's events had been handled.
+  std::string shown = probe.Output().substr(0, probe.Output().find('\n'));
+  ASSERT_EQ(shown.rfind("shown title ", 0), 0u) << probe.Output();
+  EXPECT_TRUE(IsTitleGrey(uint32_t(std::stoul(shown.substr(12), nullptr, 16)))) << shown;
+
   // The frame: the title bar's grey at the top of the window at (100, 100).
   EXPECT_TRUE(WaitForTitle(display, 300, 103));
   std::string id = XDoTool(name, "search --sync --onlyvisible --name Probe");
