@@ -191,6 +191,9 @@ std::size_t TCustomEdit::PositionAtPoint(TPointF local) const {
 }
 
 void TCustomEdit::ScrollToCaret() {
+  // While the form is read the edit has neither its style nor its final width, and applying
+  // the style scrolls it; measuring now would also wait for the fonts, which load meanwhile.
+  if (IsLoading()) return;
   const float view = ViewWidth() - TEditTextLayer::CaretWidth;
   if (view <= 0) return;
   const float caret = TextX(FModel.Caret());

@@ -1,7 +1,7 @@
 // TEdit under the Sierra sheet: typing as the form hands characters on, caret keys and
 // selection, the pointer placing the caret and dragging a selection, the caret's blink on the
 // animation clock, horizontal scrolling, the prompt, the focus ring, and loading the demo
-// window's Edit1.
+// window's Edit1 and an edit whose text is wider than it.
 
 #include "platform/fmx/controls/Edit.h"
 #include "platform/fmx/controls/MenuItem.h"
@@ -249,6 +249,21 @@ end)"));
   EXPECT_EQ(edit->Touch()->InteractiveGestures(),
             TInteractiveGestures({TInteractiveGesture::LongTap, TInteractiveGesture::DoubleTap}));
   EXPECT_EQ(edit->Width(), 153);
+}
+
+TEST_F(Edit, ALongTextReadWithTheFormEndsAtTheFieldsEndOnceStyled) {
+  // The text arrives before the width and the style; the scroll is settled by the style.
+  auto* edit = ObjectAs<TEdit>(LoadObject(R"(object Edit2: TEdit
+  Text = 'the quick brown fox jumps over the lazy dog'
+  Position.X = 20.000000000000000000
+  Position.Y = 20.000000000000000000
+  Size.Width = 60.000000000000000000
+  Size.Height = 22.000000000000000000
+  Size.PlatformDefault = False
+end)"));
+  ASSERT_NE(edit, nullptr);
+  const float full = edit->TextX(edit->Text().size());
+  EXPECT_NEAR(full - edit->ScrollOffset(), edit->ViewWidth() - 1, 0.01f);
 }
 
 } // namespace
