@@ -339,11 +339,12 @@ void TSdlBackend::WindowShown(TNativeWindow& window) {
   window.Display();
   window.PresentAllAgain();
   SDL_ShowWindow(sdl);
-  window.Display();
   // Without a manager nobody gives a new window the keyboard: it takes it, as a manager would
-  // give it.
+  // give it, before its picture shows. Taken later, it would take the keyboard back from a
+  // window that a person (or a script) focused on seeing this one appear.
   if (FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
     SDL_SetWindowInputFocus(sdl);
+  window.Display();
 }
 
 void TSdlBackend::WindowHidden(TNativeWindow& window) {
