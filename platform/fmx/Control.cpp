@@ -110,7 +110,11 @@ void TControl::SetVisible(bool v) {
   if (FVisible == v) return;
   if (!v) Repaint();
   FVisible = v;
-  if (v) Repaint();
+  if (v) {
+    // Its subtree was passed over while it was hidden: the next paint prepares it.
+    PrepareNeeded();
+    Repaint();
+  }
   ParentRealign();
 }
 

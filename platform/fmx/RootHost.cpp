@@ -149,10 +149,16 @@ void TRootHost::SelectNextTabStop(TTabDirection direction) {
   SetFocused(stops[static_cast<std::size_t>(next)]);
 }
 
+// A hidden control, and all it holds, is prepared when it is shown (SetVisible asks for it):
+// half the style copies of the demo window belong to parts that are hidden until used (the
+// check boxes of list rows, collapsed tree items, the unused pair of a scroll bar's tracks).
 static void PrepareTree(TFmxObject& parent) {
   for (int i = 0; i < parent.ChildrenCount(); ++i) {
     TFmxObject* child = parent.Children(i);
-    if (auto* c = ObjectAs<TControl>(child)) c->PrepareForPaint();
+    if (auto* c = ObjectAs<TControl>(child)) {
+      if (!c->Visible()) continue;
+      c->PrepareForPaint();
+    }
     PrepareTree(*child);
   }
 }
