@@ -1,6 +1,7 @@
 // Styled controls on a fixture sheet of their own: the look-up order and its case rules, the
 // copy made through a stream, the part index, part properties by path, trigger delivery into
-// the copy with the IsFocused rules, fixed sizes, and the copy cache.
+// the copy with the IsFocused rules, fixed sizes, the copy cache, and hidden controls, which
+// take their styles when shown.
 
 #include "platform/fmx/Animation.h"
 #include "platform/fmx/Layout.h"
@@ -327,6 +328,25 @@ TEST_F(StyledControl, ANewStyleLookupReplacesTheCopy) {
   ASSERT_NE(b->ResourceLink(), nullptr);
   EXPECT_EQ(b->ChildrenCount(), 1);
   EXPECT_NE(b->FindStyleResource("top.text"), nullptr);
+}
+
+TEST_F(StyledControl, AHiddenControlTakesItsStyleAtTheFirstPaintAfterItIsShown) {
+  auto* panel = FScene.Add<TLayout>({0, 0, 200, 100});
+  panel->SetVisible(false);
+  auto* inside = AddTo<TTestButton>(*panel);
+  auto* hidden = FScene.Add<TTestButton>({10, 50, 90, 40});
+  hidden->SetVisible(false);
+  FScene.PaintAll();
+  EXPECT_EQ(hidden->ResourceLink(), nullptr);
+  EXPECT_EQ(inside->ResourceLink(), nullptr) << "a hidden parent's children wait too";
+  hidden->SetVisible(true);
+  panel->SetVisible(true);
+  FScene.PaintAll();
+  EXPECT_NE(hidden->ResourceLink(), nullptr);
+  EXPECT_NE(inside->ResourceLink(), nullptr);
+  hidden->SetVisible(false);
+  FScene.PaintAll();
+  EXPECT_NE(hidden->ResourceLink(), nullptr) << "hidden again, it keeps its style";
 }
 
 } // namespace
