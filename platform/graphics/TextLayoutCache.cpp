@@ -45,6 +45,16 @@ TTextLayoutCache& TTextLayoutCache::Instance() {
 }
 
 const TTextLayout& TTextLayoutCache::Get(const std::string& text, const TTextSettings& settings, TSizeF maxSize) {
+  // A single line is laid out alike in every box it fits, and untrimmed in any box: a label
+  // measured for its size and then drawn in its box is shaped once.
+  if (!settings.WordWrap() && maxSize != Unbounded) {
+    const TTextLayout& natural = Lookup(text, settings, Unbounded);
+    if (settings.Trimming() == TTextTrimming::None || natural.TextSize().Width <= maxSize.Width) return natural;
+  }
+  return Lookup(text, settings, maxSize);
+}
+
+const TTextLayout& TTextLayoutCache::Lookup(const std::string& text, const TTextSettings& settings, TSizeF maxSize) {
   std::string key = KeyOf(text, settings, maxSize);
   if (auto it = FIndex.find(key); it != FIndex.end()) {
     FLayouts.splice(FLayouts.begin(), FLayouts, it->second);

@@ -2,6 +2,7 @@
 // are measured on the drawn pixels, in units.
 
 #include "platform/graphics/TextLayout.h"
+#include "platform/graphics/TextLayoutCache.h"
 #include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,32 @@ TEST(TextLayout, SizeIsInLogicalUnitsAndUnknownFamiliesFallBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Text, ::testing::Values(1.0f, 2.0f));
+
+TEST(TextLayoutCache, ALineIsShapedOnceForEveryBoxItFitsAndAgainWhereItIsTrimmed) {
+  TTextLayoutCache& cache = TTextLayoutCache::Instance();
+  cache.Clear();
+  TTextSettings settings;
+  const TTextLayout& measured = cache.Get("Button caption", settings, TTextLayoutCache::Unbounded);
+  const float width = measured.TextSize().Width;
+  const TTextLayout* natural = &measured;
+  EXPECT_EQ(&cache.Get("Button caption", settings, {width + 40, 22}), natural) << "drawn in a wider box";
+  EXPECT_EQ(&cache.Get("Button caption", settings, {width / 2, 22}), natural) << "not trimmed: overflows";
+  EXPECT_EQ(cache.Count(), 1u);
+
+  settings.SetTrimming(TTextTrimming::Character);
+  const TTextLayout& fits = cache.Get("Button caption", settings, {width, 22});
+  EXPECT_EQ(fits.DisplayText(), "Button caption");
+  const TTextLayout& cut = cache.Get("Button caption", settings, {width / 2, 22});
+  EXPECT_NE(cut.DisplayText(), "Button caption");
+  EXPECT_LE(cut.TextSize().Width, width / 2);
+  EXPECT_EQ(cache.Count(), 3u) << "the natural line (trimming is part of the key) and the cut one";
+
+  settings.SetWordWrap(true);
+  cache.Get("Button caption", settings, {width / 2, 100});
+  EXPECT_GT(cache.Get("Button caption", settings, {width / 2, 100}).TextSize().Height,
+            measured.TextSize().Height) << "a wrapped text is laid out for its width";
+  cache.Clear();
+}
 
 } // namespace
 } // namespace Fmx
