@@ -3,10 +3,50 @@
 #include <spng.h>
 
 #include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Fmx {
 
 namespace {
+
+// RGBA bytes become Cairo's premultiplied ARGB32 words in place, each colour channel c·a/255
+// rounded to the nearest, exactly: (t + (t >> 8)) >> 8 with t = c·a + 128, which stays below
+// 2^16. Four pixels at a time in 16-bit lanes where the processor has SSE2: a third of the
+// instructions of the pixel-by-pixel loop, which does the rest.
+void PremultiplyRgbaInPlace(uint8_t* pixels, size_t count) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // Two pixels in 16-bit lanes, R G B A R G B A: B G R A, each colour premultiplied.
+  const auto two = [&](__m128i px) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, alpha), half);
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    t = _mm_or_si128(_mm_andnot_si128(alphaLanes, t), _mm_and_si128(alphaLanes, px));
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xC6), 0xC6); // lanes 2 1 0 3
+  };
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(pixels + i * 4);
+    const __m128i px = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(two(_mm_unpacklo_epi8(px, zero)), two(_mm_unpackhi_epi8(px, zero))));
+  }
+#endif
+  for (; i < count; ++i) {
+    uint8_t* p = pixels + i * 4;
+    const uint32_t a = p[3];
+    const auto mul = [a](uint32_t c) {
+      const uint32_t t = c * a + 128;
+      return (t + (t >> 8)) >> 8;
+    };
+    const uint32_t argb = a << 24 | mul(p[0]) << 16 | mul(p[1]) << 8 | mul(p[2]);
+    std::memcpy(p, &argb, 4);
+  }
+}
 
 struct TSpngDeleter {
   void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
@@ -96,17 +136,7 @@ bool TBitmap::LoadFromPng(std::span<const uint8_t> bytes) {
   if (size_t(cairo_image_surface_get_stride(surface.get())) != size_t(width) * 4) return false;
   if (spng_decode_image(ctx.get(), pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
     return false;
-  auto* out = reinterpret_cast<uint32_t*>(pixels);
-  for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
-    const uint8_t* rgba = pixels + i * 4;
-    uint32_t a = rgba[3];
-    // Premultiply with rounding: c·a/255 exactly for every 8-bit c and a.
-    auto mul = [a](uint32_t c) {
-      uint32_t t = c * a + 128;
-      return (t + (t >> 8)) >> 8;
-    };
-    out[i] = a << 24 | mul(rgba[0]) << 16 | mul(rgba[1]) << 8 | mul(rgba[2]);
-  }
+  PremultiplyRgbaInPlace(pixels, size_t(width) * height);
   cairo_surface_mark_dirty(surface.get());
   FSurface = std::move(surface);
   FWidth = width;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Fmx {
 namespace {
 
@@ -23,6 +25,27 @@ TEST(Bitmap, RgbaPngBecomesPremultipliedArgb) {
   EXPECT_EQ(RawPixel(b, 0, 0), 0x80800000u);
   EXPECT_EQ(RawPixel(b, 1, 0), 0xFF0000FFu);
   EXPECT_EQ(b.Pixel(0, 0), 0x80FF0000u);
+}
+
+TEST(Bitmap, PremultiplyingRoundsEveryChannelAndAlphaToTheNearest) {
+  // Row a, column c: red c, green 255 - c, blue c ^ 0x5A, alpha a: every channel value meets
+  // every alpha in each of the three channels.
+  std::vector<uint8_t> rgba;
+  for (int a = 0; a < 256; ++a)
+    for (int c = 0; c < 256; ++c)
+      rgba.insert(rgba.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ 0x5A), uint8_t(a)});
+  TBitmap b;
+  ASSERT_TRUE(b.LoadFromPng(GfxTest::EncodePng(256, 256, 6, rgba)));
+  const auto premultiplied = [](int c, int a) { return uint32_t(std::lround(c * a / 255.0)); };
+  int wrong = 0;
+  for (int a = 0; a < 256; ++a)
+    for (int c = 0; c < 256; ++c) {
+      const uint32_t expected = uint32_t(a) << 24 | premultiplied(c, a) << 16 | premultiplied(255 - c, a) << 8 |
+                                premultiplied(c ^ 0x5A, a);
+      if (RawPixel(b, c, a) != expected && ++wrong <= 5)
+        ADD_FAILURE() << "c " << c << " a " << a << ": " << std::hex << RawPixel(b, c, a) << " not " << expected;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(Bitmap, OtherColourTypesAreExpandedToRgba) {
