@@ -52,8 +52,9 @@ void TText::SetControlFontColor(std::optional<TAlphaColor> color) {
 
 void TText::SettingsChanged() {
   if (FAutoSize && !IsLoading()) {
-    const TSizeF size = TCanvas::MeasureText(FText, *FTextSettings,
-                                             FTextSettings->WordWrap() ? TSizeF(Width(), 1e6f) : TSizeF(1e6f, 1e6f));
+    // A single line is measured unbounded, the layout that drawing it in any box reuses.
+    const TSizeF bounds = FTextSettings->WordWrap() ? TSizeF(Width(), 1e6f) : TTextLayoutCache::Unbounded;
+    const TSizeF size = TCanvas::MeasureText(FText, *FTextSettings, bounds);
     Size()->SetSize(size);
   }
   Repaint();

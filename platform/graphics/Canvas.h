@@ -19,6 +19,7 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Matrix.h"
 #include "platform/graphics/PathData.h"
+#include "platform/graphics/TextLayoutCache.h"
 #include "platform/graphics/TextSettings.h"
 
 #include <cairo.h>
@@ -105,7 +106,7 @@ public:
   // The size Text takes when laid out for a rectangle of MaxSize (width matters only with
   // wrapping or trimming). Needs no canvas.
   static TSizeF MeasureText(const std::string& text, const TTextSettings& settings,
-                            TSizeF maxSize = {1e6f, 1e6f});
+                            TSizeF maxSize = TTextLayoutCache::Unbounded);
 
   // Offscreen layers: what is drawn between BeginLayer and EndLayer goes into a transparent
   // layer instead of onto the canvas; layers nest. Composing a layer back applies only the
