@@ -540,10 +540,25 @@ void TSdlBackend::HandleXEvent(const XEvent& event) {
     if (!(event.type == ButtonRelease && IsWheelButton(event.xbutton.button)))
       FButtonRoot = NSPoint{float(event.xbutton.x_root), float(event.xbutton.y_root)};
     break;
+  case FocusOut:
+    // SDL passes over some of these (a focus that went by way of the pointer or of a grab), and
+    // a manager may move the keyboard without one reaching a window that never had it: the
+    // server's own answer decides.
+    DeactivateUnlessFocused();
+    break;
   default:
-    if (FDesktop && FDesktop->HandleEvent(event))
+    if (!FDesktop) break;
+    switch (FDesktop->HandleEvent(event)) {
+    case TX11Desktop::TChange::WindowManager:
       for (auto& window : Windows())
         window->UpdateButtons();
+      break;
+    case TX11Desktop::TChange::ActiveWindow:
+      DeactivateUnlessFocused();
+      break;
+    case TX11Desktop::TChange::Nothing:
+      break;
+    }
     break;
   }
 }
@@ -592,13 +607,7 @@ void TSdlBackend::HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent
     if (window.Style() == TWindowStyle::Titled) Activate(&window);
     break;
   case SDL_WINDOWEVENT_FOCUS_LOST:
-    // Focus may be moving to another of our windows; decide once the events have settled.
-    Post([this] {
-      if (SDL_GetKeyboardFocus() == nullptr) {
-        CloseAllPopups();
-        DeactivateAll();
-      }
-    });
+    DeactivateUnlessFocused();
     break;
   case SDL_WINDOWEVENT_CLOSE:
     window.PerformClose();
@@ -606,6 +615,26 @@ void TSdlBackend::HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent
   default:
     break;
   }
+}
+
+void TSdlBackend::DeactivateUnlessFocused() {
+  // Focus may be moving to another of our windows; decide once the events have settled.
+  Post([this] {
+    if (!HasKeyboard()) {
+      CloseAllPopups();
+      DeactivateAll();
+    }
+  });
+}
+
+bool TSdlBackend::HasKeyboard() const {
+  // Keys that follow the pointer go to whichever window it is over: SDL knows which.
+  const std::optional<unsigned long> focus = FDesktop ? FDesktop->KeyboardFocus() : std::nullopt;
+  if (!focus) return SDL_GetKeyboardFocus() != nullptr;
+  if (*focus == None) return false;
+  for (const auto& [window, sdl] : FSdlWindows)
+    if (XWindow(*window) == *focus) return true;
+  return false;
 }
 
 } // namespace Native

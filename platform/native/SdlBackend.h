@@ -73,6 +73,10 @@ private:
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(TNativeWindow& window, const SDL_WindowEvent& event);
   void HandleXEvent(const XEvent& event);
+  // Deactivates the windows once the events have settled, unless one of them has the keyboard.
+  void DeactivateUnlessFocused();
+  // Whether one of our windows has the keyboard: the server's answer on X11, else SDL's.
+  bool HasKeyboard() const;
   bool HasWindowManager() const { return FDesktop && FDesktop->HasWindowManager(); }
   // Runs Change, a change of a window that the server already made (a manager moved, sized,
   // iconified or maximised it): nothing of it is sent back to the server.

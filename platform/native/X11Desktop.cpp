@@ -65,7 +65,8 @@ long Direction(uint8_t edges) {
 TX11Desktop::TX11Desktop(Display* display)
     : FDisplay(display), FRoot(DefaultRootWindow(display)),
       FSupportingWmCheck(XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)),
-      FMoveResize(XInternAtom(display, "_NET_WM_MOVERESIZE", False)) {
+      FMoveResize(XInternAtom(display, "_NET_WM_MOVERESIZE", False)),
+      FActiveWindow(XInternAtom(display, "_NET_ACTIVE_WINDOW", False)) {
   int eventBase = 0, errorBase = 0;
   FCanShape = XShapeQueryExtension(display, &eventBase, &errorBase);
   XWindowAttributes attributes;
@@ -88,11 +89,20 @@ bool TX11Desktop::Refresh() {
   return changed;
 }
 
-bool TX11Desktop::HandleEvent(const XEvent& event) {
-  if (event.type == PropertyNotify && event.xproperty.window == FRoot &&
-      event.xproperty.atom == FSupportingWmCheck)
-    return Refresh();
-  return false;
+TX11Desktop::TChange TX11Desktop::HandleEvent(const XEvent& event) {
+  if (event.type != PropertyNotify || event.xproperty.window != FRoot) return TChange::Nothing;
+  if (event.xproperty.atom == FSupportingWmCheck)
+    return Refresh() ? TChange::WindowManager : TChange::Nothing;
+  if (event.xproperty.atom == FActiveWindow) return TChange::ActiveWindow;
+  return TChange::Nothing;
+}
+
+std::optional<unsigned long> TX11Desktop::KeyboardFocus() const {
+  ::Window focus = None;
+  int revertTo = 0;
+  XGetInputFocus(FDisplay, &focus, &revertTo);
+  if (focus == PointerRoot) return std::nullopt;
+  return focus;
 }
 
 void TX11Desktop::BeginMoveResize(unsigned long window, int rootX, int rootY, uint8_t edges,

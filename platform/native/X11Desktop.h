@@ -10,6 +10,7 @@
 // It uses SDL's own connection to the server and never closes it.
 
 #include <cstdint>
+#include <optional>
 
 // Xlib's types, declared here so that its macros stay out of every file that includes this.
 typedef struct _XDisplay Display;
@@ -27,9 +28,14 @@ public:
   bool HasWindowManager() const { return FHasWindowManager; }
   // Looks again; answers whether the answer changed.
   bool Refresh();
-  // Takes note of an event read from the connection; answers whether it changed whether a
-  // window manager runs.
-  bool HandleEvent(const XEvent& event);
+  // What an event read from the connection changed on the desktop.
+  enum class TChange { Nothing, WindowManager, ActiveWindow };
+  // Takes note of an event read from the connection: whether a window manager runs (which it
+  // looks up again), or the manager named another window active (_NET_ACTIVE_WINDOW).
+  TChange HandleEvent(const XEvent& event);
+  // The window that holds the keyboard focus, 0 when none does; nothing when the keys go to
+  // whatever window lies under the pointer.
+  std::optional<unsigned long> KeyboardFocus() const;
 
   // _NET_WM_MOVERESIZE for a drag with Button pressed at (RootX, RootY) in pixels: a move when
   // Edges is 0, else a resize by the TNativeWindow edge bits. Releases the pointer grab that
@@ -55,6 +61,7 @@ private:
   unsigned long FRoot; // the root window
   unsigned long FSupportingWmCheck; // atoms
   unsigned long FMoveResize;
+  unsigned long FActiveWindow;
   bool FHasWindowManager = false;
   bool FCanShape = false;
 };

@@ -182,7 +182,8 @@ TEST_P(DesktopTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
   ASSERT_TRUE(other.TakeFocus(Demo.Input())) << "the other window did not get the focus";
   // Inactive: the window buttons turn grey.
   EXPECT_TRUE(WaitUntil([&] { return Near(ButtonFace(0), 0xDCDCDC, 12); }, 5s))
-      << std::hex << ButtonFace(0);
+      << std::hex << ButtonFace(0) << "; the keyboard is with " << FocusedWindow(Demo.Server())
+      << ", ours is " << Demo.Window().Id << ", the other " << other.Id();
   // A click on an empty part of the window: active again, and the keys go to it.
   ASSERT_TRUE(Demo.Click(150, 30));
   EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Demo.Server()) == Demo.Window().Id; }, 5s))
