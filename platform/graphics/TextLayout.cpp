@@ -1,9 +1,12 @@
 #include "platform/graphics/TextLayout.h"
 
+#include "platform/rtl/SysUtils.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Fmx {
@@ -48,6 +51,16 @@ PangoContext* CreateContext() {
   return context;
 }
 
+// Font's size, weight, slant and stretch, without a family.
+PangoFontDescription* DescriptionOf(const TFont& font) {
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_absolute_size(desc, font.Size() * PANGO_SCALE);
+  pango_font_description_set_weight(desc, PangoWeightOf(font.StyleExt().Weight));
+  pango_font_description_set_style(desc, PangoStyleOf(font.StyleExt().Slant));
+  pango_font_description_set_stretch(desc, static_cast<PangoStretch>(font.StyleExt().Stretch));
+  return desc;
+}
+
 float Fraction(TTextAlign align) {
   switch (align) {
   case TTextAlign::Leading: return 0.0f;
@@ -68,15 +81,8 @@ TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings,
   FLayout = pango_layout_new(FContext);
 
   const TFont& font = *settings.Font();
-  PangoFontDescription* desc = pango_font_description_new();
-  std::string families = font.Family().empty() ? TFont::DefaultFamily : font.Family();
-  families += ",";
-  families += TFont::FallbackFamily;
-  pango_font_description_set_family(desc, families.c_str());
-  pango_font_description_set_absolute_size(desc, font.Size() * PANGO_SCALE);
-  pango_font_description_set_weight(desc, PangoWeightOf(font.StyleExt().Weight));
-  pango_font_description_set_style(desc, PangoStyleOf(font.StyleExt().Slant));
-  pango_font_description_set_stretch(desc, static_cast<PangoStretch>(font.StyleExt().Stretch));
+  PangoFontDescription* desc = DescriptionOf(font);
+  pango_font_description_set_family(desc, FamiliesFor(font).c_str());
   pango_layout_set_font_description(FLayout, desc);
   pango_font_description_free(desc);
 
@@ -113,6 +119,35 @@ TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings,
     TrimToWidth(text, maxSize.Width, trimming);
     MeasureExtents();
   }
+}
+
+// A family the system has is asked for alone. Pango measures a font's line height in a
+// context of its own, asking for the font's own family, and that finds the fonts already loaded
+// for a layout only when the layout asked for the same; a list of families would cost a second
+// search of the system's fonts for every font and size. A family the system lacks is asked for
+// with the fallback after it. Which is which is found once per family.
+std::string TTextLayout::FamiliesFor(const TFont& font) {
+  const std::string family = font.Family().empty() ? TFont::DefaultFamily : font.Family();
+  static std::unordered_map<std::string, bool> installed;
+  auto known = installed.find(family);
+  if (known == installed.end()) {
+    // Asked for as the layout will ask, in a context like every layout's, so that the fonts
+    // loaded here serve it.
+    static PangoContext* const context = CreateContext();
+    PangoFontDescription* desc = DescriptionOf(font);
+    pango_font_description_set_family(desc, family.c_str());
+    bool found = false;
+    if (PangoFont* loaded = pango_context_load_font(context, desc)) {
+      PangoFontDescription* described = pango_font_describe(loaded);
+      const char* name = pango_font_description_get_family(described);
+      found = name && SameText(name, family);
+      pango_font_description_free(described);
+      g_object_unref(loaded);
+    }
+    pango_font_description_free(desc);
+    known = installed.emplace(family, found).first;
+  }
+  return known->second ? family : family + "," + TFont::FallbackFamily;
 }
 
 void TTextLayout::MeasureExtents() {

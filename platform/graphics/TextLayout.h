@@ -33,6 +33,9 @@ public:
   // early on the thread that lays out text, it overlaps the rest of the program's start, and
   // the first text laid out waits only for what is left of it.
   static void PrepareFonts();
+  // The families asked of Pango for Font: its family alone where the system has it, else its
+  // family and the fallback (TFont::FallbackFamily) after it, separated by a comma.
+  static std::string FamiliesFor(const TFont& font);
 
   // The text as it is shown: the input, or its trimmed prefix with the ellipsis.
   const std::string& DisplayText() const { return FDisplayText; }

@@ -128,6 +128,19 @@ TEST(TextLayout, SizeIsInLogicalUnitsAndUnknownFamiliesFallBack) {
   EXPECT_FALSE(InkBox(s).IsEmpty());
 }
 
+TEST(TextLayout, AnInstalledFamilyIsAskedForAloneAndAMissingOneWithTheFallback) {
+  TFont font;
+  EXPECT_EQ(TTextLayout::FamiliesFor(font), TFont::DefaultFamily);
+  font.SetFamily("DEJAVU SANS"); // names are matched as fontconfig matches them, in any case
+  font.SetSize(17);
+  EXPECT_EQ(TTextLayout::FamiliesFor(font), "DEJAVU SANS");
+  font.SetFamily("No Such Family Anywhere");
+  EXPECT_EQ(TTextLayout::FamiliesFor(font), std::string("No Such Family Anywhere,") + TFont::FallbackFamily);
+  // A family alias is no family of its own: the fallback keeps its place after it.
+  font.SetFamily("sans-serif");
+  EXPECT_EQ(TTextLayout::FamiliesFor(font), std::string("sans-serif,") + TFont::FallbackFamily);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, Text, ::testing::Values(1.0f, 2.0f));
 
 TEST(TextLayoutCache, ALineIsShapedOnceForEveryBoxItFitsAndAgainWhereItIsTrimmed) {
