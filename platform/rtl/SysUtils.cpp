@@ -84,22 +84,28 @@ static uint64_t LowerEight(uint64_t x) {
 
 std::size_t TTextHash::operator()(std::string_view s) const noexcept {
   // Eight lower-cased bytes a step, mixed by multiplication; names that SameText finds equal
-  // hash alike.
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  // hash alike. The length is mixed in first, so the last step may read bytes the one before
+  // read already (or a short name the same byte twice), without a copy of a varying length:
+  // equal names of one length read the same places.
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
   auto mix = [&h](uint64_t word) {
     h = (h ^ LowerEight(word)) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   };
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    mix(word);
-  }
-  if (i < s.size()) {
-    uint64_t word = 0;
-    std::memcpy(&word, s.data() + i, s.size() - i);
-    mix(word);
+  auto load = [p]<class T>(std::size_t at, T) {
+    T word;
+    std::memcpy(&word, p + at, sizeof word);
+    return uint64_t(word);
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) mix(load(i, uint64_t{}));
+    mix(load(n - 8, uint64_t{}));
+  } else if (n >= 4) {
+    mix(load(0, uint32_t{}) | load(n - 4, uint32_t{}) << 32);
+  } else if (n > 0) {
+    mix(load(0, uint8_t{}) | load(n / 2, uint8_t{}) << 8 | load(n - 1, uint8_t{}) << 16);
   }
   return h;
 }

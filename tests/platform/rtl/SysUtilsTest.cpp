@@ -25,6 +25,11 @@ TEST(SysUtilsTest, NamesEqualButForCaseHashAlikeAndOthersDiffer) {
       {"Width", "Widths", false},
       {"Height", "Weight", false},
       {"ABCDEFGHI", "abcdefghj", false},                           // a difference in the tail
+      {"AbcdefgH", "abcdefgh", true},                              // one step exactly
+      {"Top", "TOP", true},                                        // shorter than a step
+      {"Tag", "Tab", false},
+      {"Alien", "Align", false},                                   // inside a short name
+      {"Align", "aLIGN", true},
   };
   TTextHash hash;
   for (const TCase& c : cases) {
