@@ -178,6 +178,10 @@ TEST_P(DesktopTest, ZoomTakesTheScreenAndGivesItBack) {
 }
 
 TEST_P(DesktopTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
+  // The new window has the keyboard first (a manager gives it on mapping, or the window takes
+  // it), so that it is taken from it below, not given to it late.
+  ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(Demo.Server()) == Demo.Window().Id; }, 5s))
+      << "the new window never had the keyboard: it is with " << FocusedWindow(Demo.Server());
   TOtherWindow other(Demo.Server(), GetParam().Manager);
   ASSERT_TRUE(other.TakeFocus(Demo.Input())) << "the other window did not get the focus";
   // Inactive: the window buttons turn grey.
