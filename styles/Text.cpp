@@ -53,7 +53,8 @@ void TText::SetControlFontColor(std::optional<TAlphaColor> color) {
 void TText::SettingsChanged() {
   if (FAutoSize && !IsLoading()) {
     // A single line is measured unbounded, the layout that drawing it in any box reuses.
-    const TSizeF bounds = FTextSettings->WordWrap() ? TSizeF(Width(), 1e6f) : TTextLayoutCache::Unbounded;
+    const TSizeF bounds = FTextSettings->WordWrap() ? TSizeF(Width(), TTextLayoutCache::Unbounded.Height)
+                                                  : TTextLayoutCache::Unbounded;
     const TSizeF size = TCanvas::MeasureText(FText, *FTextSettings, bounds);
     Size()->SetSize(size);
   }

@@ -3,9 +3,10 @@
 // What the SDL backend needs of the X server around its windows beyond what SDL offers: whether
 // a window manager runs (the EWMH check window, _NET_SUPPORTING_WM_CHECK, looked up both ways so
 // that one left behind by a manager that died does not count), handing a pointer drag to it
-// (_NET_WM_MOVERESIZE), taking the keyboard focus where none would give it, and the window's
-// outline through the X Shape extension, so that the corners outside the rounded frame show
-// the desktop.
+// (_NET_WM_MOVERESIZE), taking the keyboard focus where none would give it, which window holds
+// the keyboard and when the manager names another one active (_NET_ACTIVE_WINDOW), and the
+// window's outline through the X Shape extension, so that the corners outside the rounded frame
+// show the desktop.
 //
 // It uses SDL's own connection to the server and never closes it.
 
