@@ -267,7 +267,32 @@ void TSdlBackend::WindowCreated(TNativeWindow& window) {
     FDesktop = std::make_unique<TX11Desktop>(static_cast<Display*>(FX11Display));
   }
   ApplyShape(window);
+  // Made now, while the picture is not ready: the server touches its pages meanwhile.
+  Framebuffer(window);
   window.UpdateButtons();
+}
+
+TX11Framebuffer* TSdlBackend::Framebuffer(const TNativeWindow& window) {
+  SDL_Window* sdl = SdlWindow(window);
+  if (!FDesktop || FSharedMemoryRefused || !sdl) return nullptr;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdl, &w, &h);
+  std::unique_ptr<TX11Framebuffer>& framebuffer = FFramebuffers[&window];
+  if (framebuffer && framebuffer->Width() == w && framebuffer->Height() == h)
+    return framebuffer.get();
+  framebuffer.reset();
+  framebuffer = TX11Framebuffer::Create(FDesktop->XDisplay(), XWindow(window), w, h);
+  if (!framebuffer) {
+    FFramebuffers.erase(&window);
+    FSharedMemoryRefused = true;
+    return nullptr;
+  }
+  return framebuffer.get();
+}
+
+TX11Framebuffer* TSdlBackend::CurrentFramebuffer(const TNativeWindow& window) const {
+  auto it = FFramebuffers.find(&window);
+  return it == FFramebuffers.end() ? nullptr : it->second.get();
 }
 
 unsigned long TSdlBackend::XWindow(const TNativeWindow& window) const {
@@ -324,6 +349,7 @@ void TSdlBackend::WindowDeminimized(TNativeWindow& window) {
 }
 
 void TSdlBackend::WindowDestroying(TNativeWindow& window) {
+  FFramebuffers.erase(&window);
   if (SDL_Window* sdl = SdlWindow(window)) SDL_DestroyWindow(sdl);
   FSdlWindows.erase(&window);
 }
@@ -331,19 +357,30 @@ void TSdlBackend::WindowDestroying(TNativeWindow& window) {
 void TSdlBackend::WindowShown(TNativeWindow& window) {
   SDL_Window* sdl = SdlWindow(window);
   // Stacked and activated first, then drawn, then mapped: the window comes up with its whole
-  // picture, not as a black rectangle that its first drawing fills in later. SDL returns once
-  // the server has mapped it, and the picture is put on it then (Present passes over an
-  // unmapped window), not when the mapping's events have come round the loop.
+  // picture, not as a black rectangle that its first drawing fills in later (Present passes
+  // over an unmapped window). Under a manager SDL returns once the server has mapped it, and
+  // the picture is put on it then, not when the mapping's events have come round the loop.
   TBackend::WindowShown(window);
   if (!sdl) return;
   window.Display();
   window.PresentAllAgain();
+  const unsigned long bare =
+      FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled ? XWindow(window) : None;
+  if (bare != None) {
+    // Without a manager the server maps the window as it reads the request. The map, the
+    // keyboard focus and the picture go to it in one batch: the window never shows what lay
+    // under it, and the picture is not kept waiting for the map's round trip. Nobody else gives
+    // a new window the keyboard here; it takes it, as a manager would give it, before its
+    // picture shows. Taken later, it would take the keyboard back from a window that a person
+    // (or a script) focused on seeing this one appear.
+    FDesktop->MapRaised(bare, /*takeFocus=*/true);
+    FMapping = &window;
+    window.Display();
+    FMapping = nullptr;
+    SDL_ShowWindow(sdl); // finds the window mapped: only SDL's own state follows
+    return;
+  }
   SDL_ShowWindow(sdl);
-  // Without a manager nobody gives a new window the keyboard: it takes it, as a manager would
-  // give it, before its picture shows. Taken later, it would take the keyboard back from a
-  // window that a person (or a script) focused on seeing this one appear.
-  if (FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
-    SDL_SetWindowInputFocus(sdl);
   window.Display();
 }
 
@@ -382,6 +419,9 @@ void TSdlBackend::CaptureChanged(bool captured) {
 }
 
 std::optional<TPixelBuffer> TSdlBackend::ScreenBuffer(TNativeWindow& window) {
+  if (TX11Framebuffer* framebuffer = Framebuffer(window))
+    return TPixelBuffer{framebuffer->Pixels(), framebuffer->Width(), framebuffer->Height(),
+                        framebuffer->Stride()};
   SDL_Window* sdl = SdlWindow(window);
   SDL_Surface* target = sdl ? SDL_GetWindowSurface(sdl) : nullptr;
   // 32-bit pixels with red, green and blue where Cairo keeps them (the fourth byte, Cairo's
@@ -397,42 +437,52 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
   SDL_Window* sdl = SdlWindow(window);
   // An unmapped window shows nothing: what it drew is put on the screen whole once it is
   // mapped (WindowShown).
-  if (!sdl || !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN)) return;
-  SDL_Surface* target = SDL_GetWindowSurface(sdl);
-  if (!target) return;
+  if (!sdl || (!(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN) && FMapping != &window)) return;
+  // The screen's pixels: our framebuffer's, else SDL's window surface's.
+  TX11Framebuffer* framebuffer = CurrentFramebuffer(window);
+  SDL_Surface* sdlTarget = framebuffer ? nullptr : SDL_GetWindowSurface(sdl);
+  if (!framebuffer && !sdlTarget) return;
+  uint8_t* const dst = framebuffer ? framebuffer->Pixels() : static_cast<uint8_t*>(sdlTarget->pixels);
+  const int dstPitch = framebuffer ? framebuffer->Stride() : sdlTarget->pitch;
+  const uint32_t dstFormat = framebuffer ? uint32_t(SDL_PIXELFORMAT_ARGB8888) : sdlTarget->format->format;
+  const int dstBytesPerPixel = framebuffer ? 4 : sdlTarget->format->BytesPerPixel;
+
   cairo_surface_t* source = window.Surface();
   uint8_t* src = cairo_image_surface_get_data(source);
   int srcStride = cairo_image_surface_get_stride(source);
-  int w = std::min(cairo_image_surface_get_width(source), target->w);
-  int h = std::min(cairo_image_surface_get_height(source), target->h);
-  // Where the window drew into SDL's buffer itself there is nothing to copy.
-  const bool lent = src == target->pixels;
+  int w = std::min(cairo_image_surface_get_width(source), framebuffer ? framebuffer->Width() : sdlTarget->w);
+  int h = std::min(cairo_image_surface_get_height(source), framebuffer ? framebuffer->Height() : sdlTarget->h);
+  // Where the window drew into the screen's buffer itself there is nothing to copy.
+  const bool lent = src == dst;
 
   std::vector<SDL_Rect> rects;
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  if (sdlTarget && SDL_MUSTLOCK(sdlTarget)) SDL_LockSurface(sdlTarget);
   for (int i = 0, n = cairo_region_num_rectangles(damage); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(damage, i, &r);
     int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
     int x1 = std::min(w, r.x + r.width), y1 = std::min(h, r.y + r.height);
     if (x1 <= x0 || y1 <= y0) continue;
-    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; SDL converts when the window
-    // surface differs, and copies rows when it does not.
+    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; SDL converts when the screen's
+    // buffer differs, and copies rows when it does not.
     if (!lent)
       SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_ARGB8888, src + y0 * srcStride + x0 * 4,
-                        srcStride, target->format->format,
-                        static_cast<uint8_t*>(target->pixels) + y0 * target->pitch +
-                            x0 * target->format->BytesPerPixel,
-                        target->pitch);
+                        srcStride, dstFormat, dst + y0 * dstPitch + x0 * dstBytesPerPixel, dstPitch);
     rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
   }
-  // In SDL's own buffer the corners are made opaque in place: a later drawing of them starts
+  // In the screen's buffer the corners are made opaque in place: a later drawing of them starts
   // from cleared pixels, and an opaque pixel is left as it is.
-  if (window.Style() == TWindowStyle::Titled && target->format->BytesPerPixel == 4)
-    OpaqueCorners(src, srcStride, static_cast<uint8_t*>(target->pixels), target->pitch, w, h,
-                  TFrameView::CornerRadius * FScale);
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(sdl, rects.data(), int(rects.size()));
+  if (window.Style() == TWindowStyle::Titled && dstBytesPerPixel == 4)
+    OpaqueCorners(src, srcStride, dst, dstPitch, w, h, TFrameView::CornerRadius * FScale);
+  if (sdlTarget && SDL_MUSTLOCK(sdlTarget)) SDL_UnlockSurface(sdlTarget);
+  if (rects.empty()) return;
+  if (framebuffer) {
+    for (const SDL_Rect& r : rects)
+      framebuffer->Put(r.x, r.y, r.w, r.h);
+    framebuffer->Finish();
+  } else {
+    SDL_UpdateWindowSurfaceRects(sdl, rects.data(), int(rects.size()));
+  }
 }
 
 NSPoint TSdlBackend::GlobalPointer() const {

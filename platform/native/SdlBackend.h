@@ -1,11 +1,12 @@
 #pragma once
 
 // The backend on a real display through SDL2: one borderless SDL window per native window, its
-// frame drawn by our frame view. Pixels reach the screen through SDL's plain window surface
-// (shared memory): a window draws straight into it where it holds Cairo's pixel layout (else
-// the damaged rectangles are copied from the window's own surface), and only the damaged
-// rectangles are updated. SDL makes that surface anew at every size change; the window is then
-// drawn again whole.
+// frame drawn by our frame view. Pixels reach the screen through memory shared with the server:
+// on X11 our own framebuffer (TX11Framebuffer, made with the window, so that the server has
+// touched it before the first picture), elsewhere SDL's plain window surface. A window draws
+// straight into it where it holds Cairo's pixel layout (else the damaged rectangles are copied
+// from the window's own surface), and only the damaged rectangles are updated. The buffer is
+// made anew at every size change; the window is then drawn again whole.
 //
 // On X11 it works with a window manager and without one (TX11Desktop tells which):
 //
@@ -24,6 +25,7 @@
 
 #include "platform/native/Backend.h"
 #include "platform/native/X11Desktop.h"
+#include "platform/native/X11Framebuffer.h"
 
 #include <SDL.h>
 #include <map>
@@ -90,6 +92,12 @@ private:
   // The X window showing a native window, or 0 (None).
   unsigned long XWindow(const TNativeWindow& window) const;
   TNativeWindow* FindWindow(uint32_t sdlWindowId) const;
+  // The window's shared-memory pixels on X11 at the SDL window's size, made anew when that
+  // changed; nullptr where SDL's own window surface serves instead. Only where the window's
+  // surface is made anew, since the surface may be the framebuffer's pixels.
+  TX11Framebuffer* Framebuffer(const TNativeWindow& window);
+  // The framebuffer the window has now, or nullptr.
+  TX11Framebuffer* CurrentFramebuffer(const TNativeWindow& window) const;
   NSPoint GlobalPointer() const;
 
   float FScale;
@@ -97,6 +105,9 @@ private:
   std::map<TCursor, SDL_Cursor*> FCursors;                 // owned
   void* FX11Display = nullptr; // not owned: SDL's connection, when SDL runs on X11
   std::unique_ptr<TX11Desktop> FDesktop; // on X11, from the first window on
+  const TNativeWindow* FMapping = nullptr; // mapped by us, not yet known to SDL as shown
+  std::map<const TNativeWindow*, std::unique_ptr<TX11Framebuffer>> FFramebuffers;
+  bool FSharedMemoryRefused = false; // the server would not share memory: SDL's surface serves
   // The root position (pixels) of the X button event that SDL's next button event reports.
   std::optional<NSPoint> FButtonRoot;
   bool FServerChange = false;};
