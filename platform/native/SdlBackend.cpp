@@ -6,8 +6,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +26,17 @@ int ReportXError(Display* display, XErrorEvent* error) {
   XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "X error: %s (request %d)\n", text, int(error->request_code));
   return 0;
+}
+
+// The connection to the server broke (the server ended, or the network between us did). Xlib
+// would end the program through exit(), whose handlers close the windows, and closing a window
+// waits for the server's answer on the dead connection for ever. Nothing can be shown or saved
+// any more: the program ends at once.
+int ReportLostDisplay(Display* display) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s: the connection to the display %s was lost\n", program_invocation_short_name,
+               DisplayString(display));
+  std::_Exit(1);
 }
 
 TMouseButton ButtonFromSdl(uint8_t button) {
@@ -189,6 +202,7 @@ TSdlBackend::TSdlBackend() {
   // Installed before the video subsystem starts: SDL keeps the handler it finds, chains to it,
   // and puts it back when it shuts down, while errors of the closing display still arrive.
   XSetErrorHandler(ReportXError);
+  XSetIOErrorHandler(ReportLostDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   FScale = DetectDisplayScale();

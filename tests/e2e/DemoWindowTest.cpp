@@ -3,6 +3,8 @@
 
 #include "tests/e2e/E2eFixture.h"
 
+#include <csignal>
+
 namespace E2e {
 namespace {
 
@@ -29,6 +31,25 @@ TEST_P(DemoWindowTest, OpensWithItsCaptionAtItsSizeAndClosesByItsButtonWithExitC
   // The close button: 14 units right of and 11 below the window's corner.
   ASSERT_TRUE(Demo.Input().Click(window.X + 14 * scale, window.Y + 11 * scale));
   EXPECT_EQ(Demo.Program().WaitExit(10s), std::optional<int>(0)) << Demo.Output();
+}
+
+// The X server goes away under the running program (it ended, or the connection to it broke):
+// the program says so and ends, rather than waiting on the dead connection for ever.
+TEST_P(DemoWindowTest, EndsWithExitCodeOneWhenItsDisplayGoesAway) {
+  Demo.Server().Stop();
+  EXPECT_EQ(Demo.Program().WaitExit(10s), std::optional<int>(1)) << Demo.Output();
+  EXPECT_NE(Demo.Output().find("KivraDemo: the connection to the display"), std::string::npos)
+      << Demo.Output();
+}
+
+// The same while the program closes its window on being told to end: the closing must not
+// wait on the dead connection either.
+TEST_P(DemoWindowTest, EndsWhenItsDisplayGoesAwayWhileItCloses) {
+  ASSERT_EQ(kill(Demo.Program().Pid(), SIGTERM), 0);
+  Demo.Server().Stop();
+  const std::optional<int> code = Demo.Program().WaitExit(10s);
+  ASSERT_TRUE(code.has_value()) << "the program still runs; " << Demo.Output();
+  EXPECT_TRUE(*code == 0 || *code == 1) << *code << "; " << Demo.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DemoWindowTest, ::testing::Values(1, 2),
