@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,14 @@ TSdlBackend::TSdlBackend() {
   // and puts it back when it shuts down, while errors of the closing display still arrive.
   XSetErrorHandler(ReportXError);
   XSetIOErrorHandler(ReportLostDisplay);
+  // A write to a server that has gone raises SIGPIPE, which would end the program without a
+  // word; ignored, the write fails and the lost connection is reported as above. A handler the
+  // program set is left alone.
+  struct sigaction pipe{};
+  if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) {
+    pipe.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &pipe, nullptr);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   FScale = DetectDisplayScale();
