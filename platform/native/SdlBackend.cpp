@@ -380,30 +380,19 @@ void TSdlBackend::WindowDestroying(TNativeWindow& window) {
 void TSdlBackend::WindowShown(TNativeWindow& window) {
   SDL_Window* sdl = SdlWindow(window);
   // Stacked and activated first, then drawn, then mapped: the window comes up with its whole
-  // picture, not as a black rectangle that its first drawing fills in later (Present passes
-  // over an unmapped window). Under a manager SDL returns once the server has mapped it, and
-  // the picture is put on it then, not when the mapping's events have come round the loop.
+  // picture, not as a black rectangle that its first drawing fills in later. SDL returns once
+  // the server has mapped it, and the picture is put on it then (Present passes over an
+  // unmapped window), not when the mapping's events have come round the loop.
   TBackend::WindowShown(window);
   if (!sdl) return;
   window.Display();
   window.PresentAllAgain();
-  const unsigned long bare =
-      FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled ? XWindow(window) : None;
-  if (bare != None) {
-    // Without a manager the server maps the window as it reads the request. The map, the
-    // keyboard focus and the picture go to it in one batch: the window never shows what lay
-    // under it, and the picture is not kept waiting for the map's round trip. Nobody else gives
-    // a new window the keyboard here; it takes it, as a manager would give it, before its
-    // picture shows. Taken later, it would take the keyboard back from a window that a person
-    // (or a script) focused on seeing this one appear.
-    FDesktop->MapRaised(bare, /*takeFocus=*/true);
-    FMapping = &window;
-    window.Display();
-    FMapping = nullptr;
-    SDL_ShowWindow(sdl); // finds the window mapped: only SDL's own state follows
-    return;
-  }
   SDL_ShowWindow(sdl);
+  // Without a manager nobody gives a new window the keyboard: it takes it, as a manager would
+  // give it, before its picture shows. Taken later, it would take the keyboard back from a
+  // window that a person (or a script) focused on seeing this one appear.
+  if (FDesktop && !HasWindowManager() && window.Style() == TWindowStyle::Titled)
+    SDL_SetWindowInputFocus(sdl);
   window.Display();
 }
 
@@ -460,7 +449,7 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
   SDL_Window* sdl = SdlWindow(window);
   // An unmapped window shows nothing: what it drew is put on the screen whole once it is
   // mapped (WindowShown).
-  if (!sdl || (!(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN) && FMapping != &window)) return;
+  if (!sdl || !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN)) return;
   // The screen's pixels: our framebuffer's, else SDL's window surface's.
   TX11Framebuffer* framebuffer = CurrentFramebuffer(window);
   SDL_Surface* sdlTarget = framebuffer ? nullptr : SDL_GetWindowSurface(sdl);

@@ -105,7 +105,6 @@ private:
   std::map<TCursor, SDL_Cursor*> FCursors;                 // owned
   void* FX11Display = nullptr; // not owned: SDL's connection, when SDL runs on X11
   std::unique_ptr<TX11Desktop> FDesktop; // on X11, from the first window on
-  const TNativeWindow* FMapping = nullptr; // mapped by us, not yet known to SDL as shown
   std::map<const TNativeWindow*, std::unique_ptr<TX11Framebuffer>> FFramebuffers;
   bool FSharedMemoryRefused = false; // the server would not share memory: SDL's surface serves
   // The root position (pixels) of the X button event that SDL's next button event reports.

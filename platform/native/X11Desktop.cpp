@@ -140,11 +140,6 @@ void TX11Desktop::BeginMoveResize(unsigned long window, int rootX, int rootY, ui
   XFlush(FDisplay);
 }
 
-void TX11Desktop::MapRaised(unsigned long window, bool takeFocus) {
-  XMapRaised(FDisplay, window);
-  if (takeFocus) XSetInputFocus(FDisplay, window, RevertToParent, CurrentTime);
-}
-
 void TX11Desktop::TakeFocus(unsigned long window) {
   XSetInputFocus(FDisplay, window, RevertToParent, CurrentTime);
   XFlush(FDisplay);

@@ -44,9 +44,6 @@ public:
   // the release that the manager will take.
   void BeginMoveResize(unsigned long window, int rootX, int rootY, uint8_t edges,
                        unsigned button);
-  // Maps the window above its siblings and, with TakeFocus, gives it the keyboard focus once
-  // mapped. Sent with the next request that flushes the connection.
-  void MapRaised(unsigned long window, bool takeFocus);
   // Gives the window the keyboard focus, as a manager would on a click.
   void TakeFocus(unsigned long window);
   // Shapes the window to Width x Height pixels with its top corners rounded by Radius pixels:
