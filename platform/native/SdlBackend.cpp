@@ -454,18 +454,23 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
   TX11Framebuffer* framebuffer = CurrentFramebuffer(window);
   SDL_Surface* sdlTarget = framebuffer ? nullptr : SDL_GetWindowSurface(sdl);
   if (!framebuffer && !sdlTarget) return;
-  uint8_t* const dst = framebuffer ? framebuffer->Pixels() : static_cast<uint8_t*>(sdlTarget->pixels);
-  const int dstPitch = framebuffer ? framebuffer->Stride() : sdlTarget->pitch;
-  const uint32_t dstFormat = framebuffer ? uint32_t(SDL_PIXELFORMAT_ARGB8888) : sdlTarget->format->format;
-  const int dstBytesPerPixel = framebuffer ? 4 : sdlTarget->format->BytesPerPixel;
+  struct {
+    uint8_t* Pixels;
+    int Pitch, Width, Height, BytesPerPixel;
+    uint32_t Format;
+  } const screen = framebuffer
+      ? decltype(screen){framebuffer->Pixels(), framebuffer->Stride(), framebuffer->Width(),
+                         framebuffer->Height(), 4, SDL_PIXELFORMAT_ARGB8888}
+      : decltype(screen){static_cast<uint8_t*>(sdlTarget->pixels), sdlTarget->pitch, sdlTarget->w,
+                         sdlTarget->h, sdlTarget->format->BytesPerPixel, sdlTarget->format->format};
 
   cairo_surface_t* source = window.Surface();
   uint8_t* src = cairo_image_surface_get_data(source);
   int srcStride = cairo_image_surface_get_stride(source);
-  int w = std::min(cairo_image_surface_get_width(source), framebuffer ? framebuffer->Width() : sdlTarget->w);
-  int h = std::min(cairo_image_surface_get_height(source), framebuffer ? framebuffer->Height() : sdlTarget->h);
+  int w = std::min(cairo_image_surface_get_width(source), screen.Width);
+  int h = std::min(cairo_image_surface_get_height(source), screen.Height);
   // Where the window drew into the screen's buffer itself there is nothing to copy.
-  const bool lent = src == dst;
+  const bool lent = src == screen.Pixels;
 
   std::vector<SDL_Rect> rects;
   if (sdlTarget && SDL_MUSTLOCK(sdlTarget)) SDL_LockSurface(sdlTarget);
@@ -479,13 +484,14 @@ void TSdlBackend::Present(TNativeWindow& window, const cairo_region_t* damage) {
     // buffer differs, and copies rows when it does not.
     if (!lent)
       SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_ARGB8888, src + y0 * srcStride + x0 * 4,
-                        srcStride, dstFormat, dst + y0 * dstPitch + x0 * dstBytesPerPixel, dstPitch);
+                        srcStride, screen.Format,
+                        screen.Pixels + y0 * screen.Pitch + x0 * screen.BytesPerPixel, screen.Pitch);
     rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
   }
   // In the screen's buffer the corners are made opaque in place: a later drawing of them starts
   // from cleared pixels, and an opaque pixel is left as it is.
-  if (window.Style() == TWindowStyle::Titled && dstBytesPerPixel == 4)
-    OpaqueCorners(src, srcStride, dst, dstPitch, w, h, TFrameView::CornerRadius * FScale);
+  if (window.Style() == TWindowStyle::Titled && screen.BytesPerPixel == 4)
+    OpaqueCorners(src, srcStride, screen.Pixels, screen.Pitch, w, h, TFrameView::CornerRadius * FScale);
   if (sdlTarget && SDL_MUSTLOCK(sdlTarget)) SDL_UnlockSurface(sdlTarget);
   if (rects.empty()) return;
   if (framebuffer) {

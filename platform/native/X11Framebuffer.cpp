@@ -27,7 +27,6 @@ struct TX11Framebuffer::TSegment {
   XShmSegmentInfo Info{};
   XImage* Image = nullptr; // its data is the segment, not the image's to free
   GC Gc = nullptr;
-  bool Attached = false; // by the server
 };
 
 std::unique_ptr<TX11Framebuffer> TX11Framebuffer::Create(Display* display, unsigned long window,
@@ -77,7 +76,6 @@ std::unique_ptr<TX11Framebuffer> TX11Framebuffer::Create(Display* display, unsig
   XSync(display, False);
   XSetErrorHandler(previous);
   if (!sent || AttachFailed) return fail();
-  segment->Attached = true;
   // Both sides hold it now: it goes when both let go of it, whatever becomes of the program.
   shmctl(segment->Info.shmid, IPC_RMID, nullptr);
   segment->Info.shmid = -1;
