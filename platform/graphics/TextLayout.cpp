@@ -31,6 +31,30 @@ PangoStyle PangoStyleOf(TFontSlant s) {
   }
 }
 
+// What a context is measured for: an image surface at scale 1, as a window draws into. One
+// surface serves every context made.
+cairo_t* MeasuringTarget() {
+  static cairo_t* const target = [] {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(image);
+    cairo_surface_destroy(image);
+    return cr;
+  }();
+  return target;
+}
+
+// The hash of the font options an image surface gives its text.
+unsigned long ImageFontOptionsHash() {
+  static const unsigned long hash = [] {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(MeasuringTarget()), options);
+    const unsigned long h = cairo_font_options_hash(options);
+    cairo_font_options_destroy(options);
+    return h;
+  }();
+  return hash;
+}
+
 PangoContext* CreateContext() {
   PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
   cairo_font_options_t* options = cairo_font_options_create();
@@ -39,14 +63,9 @@ PangoContext* CreateContext() {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
-  // Measured as drawn: the context takes an image surface's own font options now, as drawing
-  // into a window's surface gives them, so that the first drawing at scale 1 does not lay the
-  // text out again.
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(image);
-  pango_cairo_update_context(cr, context);
-  cairo_destroy(cr);
-  cairo_surface_destroy(image);
+  // Measured as drawn: the context takes an image surface's own font options and the identity
+  // matrix now, as drawing into a window's surface at scale 1 gives them.
+  pango_cairo_update_context(MeasuringTarget(), context);
   pango_context_set_round_glyph_positions(context, FALSE);
   return context;
 }
@@ -78,6 +97,9 @@ void TTextLayout::PrepareFonts() {
 TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings, TSizeF maxSize)
     : FHorzAlign(settings.HorzAlign()), FVertAlign(settings.VertAlign()) {
   FContext = CreateContext();
+  // Pango lays a layout out again whenever its context is told of a matrix, even the one it
+  // has; the first drawing at scale 1 into an image surface need not tell it.
+  FToldOptions = ImageFontOptionsHash();
   FLayout = pango_layout_new(FContext);
 
   const TFont& font = *settings.Font();
@@ -231,11 +253,10 @@ void TTextLayout::Draw(cairo_t* context, const TRectF& rect) const {
   const unsigned long optionsHash = cairo_font_options_hash(options);
   cairo_font_options_destroy(options);
   const double linear[4] = {m.xx, m.yx, m.xy, m.yy};
-  if (!FDrawn || optionsHash != FDrawnOptions || !std::equal(linear, linear + 4, FDrawnMatrix)) {
+  if (optionsHash != FToldOptions || !std::equal(linear, linear + 4, FToldMatrix)) {
     pango_cairo_update_layout(context, FLayout);
-    std::copy(linear, linear + 4, FDrawnMatrix);
-    FDrawnOptions = optionsHash;
-    FDrawn = true;
+    std::copy(linear, linear + 4, FToldMatrix);
+    FToldOptions = optionsHash;
   }
   pango_cairo_show_layout(context, FLayout);
 }

@@ -58,12 +58,12 @@ private:
   // sets the target's matrix on the layout, which may move its extents by a rounding; every
   // draw places the text by these, so a layout drawn again lands where it landed the first time.
   int FLogicalX = 0, FLogicalY = 0, FLogicalWidth = 0, FLogicalHeight = 0;
-  // What the layout was last drawn for: the linear part of the target's matrix and the hash of
-  // its surface's font options. Pango lays a layout out again whenever it is told of a matrix,
-  // even the same one, so it is told only when these change.
-  mutable double FDrawnMatrix[4] = {0, 0, 0, 0};
-  mutable unsigned long FDrawnOptions = 0;
-  mutable bool FDrawn = false;
+  // What the layout's context was last told of: the linear part of a target's matrix and the
+  // hash of its surface's font options; at first those it was measured with (the identity and
+  // an image surface's). Pango lays a layout out again whenever it is told of a matrix, even
+  // the same one, so it is told only when these change.
+  mutable double FToldMatrix[4] = {1, 0, 0, 1};
+  mutable unsigned long FToldOptions = 0;
   std::string FDisplayText;
   TTextAlign FHorzAlign;
   TTextAlign FVertAlign;
