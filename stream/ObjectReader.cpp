@@ -171,6 +171,7 @@ TClassRef TObjectReader::ResolveClass(const std::string& className) const {
 }
 
 void TObjectReader::ReadObject(TComponent* parent, int depth) {
+  const std::size_t recordStart = FCursor.Position();
   THeader header = ReadHeader();
   if (depth > MaxDepth) InvalidFormat();
 
@@ -206,6 +207,8 @@ void TObjectReader::ReadObject(TComponent* parent, int depth) {
   parent->InsertStreamedChild(std::unique_ptr<TComponent>(static_cast<TComponent*>(obj.release())),
                               header.ChildPos);
   ReadBody(*child, depth);
+  if (FChildRecords && depth == 1)
+    FChildRecords->push_back({child, recordStart, FCursor.Position() - recordStart});
 }
 
 void TObjectReader::ReadBody(TComponent& obj, int depth) {

@@ -57,6 +57,16 @@ public:
   std::unique_ptr<TComponent> ReadComponent(TComponent* owner = nullptr);
 
   const TReadStats& Stats() const { return FStats; }
+
+  // Where an object directly under the root lies in the data: its whole record, from its
+  // header to the end of its children.
+  struct TChildRecord {
+    const TComponent* Object;
+    std::size_t Offset, Size;
+  };
+  // Asks the next read to note, in Records, each object directly under the root that was
+  // created and read to its end.
+  void NoteChildRecords(std::vector<TChildRecord>* records) { FChildRecords = records; }
   std::size_t Position() const { return FCursor.Position(); }
 
   // Checks "TPF0" at the cursor.
@@ -114,6 +124,7 @@ private:
   std::vector<TFixup> FFixups;
   int FValueDepth = 0;
   bool FLastingData; // the data is an embedded resource: it lives as long as the program
+  std::vector<TChildRecord>* FChildRecords = nullptr;
 };
 
 } // namespace Fmx

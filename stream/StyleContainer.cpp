@@ -95,7 +95,8 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data) {
   }
 }
 
-std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats) {
+std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats,
+                                               std::vector<TStyleRecord>* records) {
   if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
   // The scan looks through any leading signatures, so one scan serves every round below.
   std::string target = FindStylePlatformTarget(data);
@@ -109,6 +110,8 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
     if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
   }
   TObjectReader reader(data, TReadMode::Lenient);
+  std::vector<TObjectReader::TChildRecord> childRecords;
+  if (records) reader.NoteChildRecords(&childRecords);
   std::unique_ptr<TComponent> root;
   try {
     root = reader.ReadComponent(nullptr);
@@ -119,6 +122,9 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
     *stats = reader.Stats();
     if (stats->BrokenOff) stats->BrokenAt += resourceSize - data.size(); // past the signatures
   }
+  if (records && root)
+    for (const TObjectReader::TChildRecord& r : childRecords)
+      records->push_back({r.Object, data.subspan(r.Offset, r.Size)});
   return root;
 }
 

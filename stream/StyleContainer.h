@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Fmx {
 
@@ -22,7 +23,14 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data);
 // resource"; a start it does not recognise gives null. A stream that breaks off part way keeps
 // what was read before the break. Stats, when given, receives the reader's counts, with the
 // offset of a break counted from the start of Data (the signatures included).
-std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats = nullptr);
+// Records, when given, receives the record of each element directly under the root that was
+// read whole, as a part of Data.
+struct TStyleRecord {
+  const TComponent* Element;
+  std::span<const uint8_t> Record;
+};
+std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats = nullptr,
+                                               std::vector<TStyleRecord>* records = nullptr);
 
 // Wraps an object stream as a style container.
 std::vector<uint8_t> MakeStyleContainer(std::span<const uint8_t> stream);

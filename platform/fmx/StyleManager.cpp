@@ -2,6 +2,7 @@
 
 #include "platform/fmx/DeviceService.h"
 #include "platform/fmx/PlatformServices.h"
+#include "platform/fmx/StyleCopyCache.h"
 #include "platform/fmx/StyleChangedMessage.h"
 #include "platform/fmx/StyleDescription.h"
 #include "stream/Resources.h"
@@ -73,9 +74,12 @@ TFmxObject* TStyleManager::ActiveStyleForScene(IScene* scene) {
   std::string name = PlatformStyleName(CurrentPlatform());
   if (auto it = state.Cache.find(name); it != state.Cache.end()) return it->second.get();
 
-  std::unique_ptr<TComponent> loaded = LoadStyleContainer(TResources::Load(name));
+  std::vector<TStyleRecord> records;
+  std::unique_ptr<TComponent> loaded = LoadStyleContainer(TResources::Load(name), nullptr, &records);
   if (!loaded || !loaded->Is<TFmxObject>()) return nullptr; // not a sheet: nothing is cached
   auto sheet = std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(loaded.release()));
+  // The styles' copies are read from the sheet's own records.
+  TStyleCopyCache::Instance().AdoptRecords(*sheet, records);
   TFmxObject* result = sheet.get();
   state.Cache.emplace(std::move(name), std::move(sheet));
   return result;

@@ -1,6 +1,7 @@
 // The demo window painted in-process on the offscreen backend, as the program paints it: the
-// atlas is decoded for the scale in use only, and a repaint (which draws stretched pieces from
-// copies kept since the first paint) shows the picture of the first paint.
+// atlas is decoded for the scale in use only, a repaint (which draws stretched pieces from
+// copies kept since the first paint) shows the picture of the first paint, and the copies of
+// the sheet's styles are the styles as they were read.
 
 #include "app/ProgramUnits.h"
 #include "app/Unit1.h"
@@ -125,6 +126,22 @@ TEST(DemoWindowPaint, RepaintFromKeptCopiesShowsTheFirstPicture) {
     for (size_t i = 0; i < first.size(); ++i)
       differing += first[i] != again[i];
     EXPECT_EQ(differing, 0u) << scale << "x";
+  }
+}
+
+TEST(DemoWindowPaint, ACopyOfEveryStyleIsTheStyleAsItWasRead) {
+  // Copies of the embedded sheet's styles are read from the records the styles were read from;
+  // such a copy must write the very bytes the sheet's own element writes.
+  TPaintedDemo demo(1);
+  const TFmxObject& sheet = *TStyleManager::ActiveStyleForScene(&demo.Form());
+  ASSERT_GT(sheet.ChildrenCount(), 100);
+  for (int i = 0; i < sheet.ChildrenCount(); ++i) {
+    const TFmxObject& style = *sheet.Children(i);
+    std::unique_ptr<TFmxObject> copy = TStyleCopyCache::Instance().Take(style);
+    ASSERT_NE(copy, nullptr) << style.StyleName();
+    EXPECT_EQ(copy->StyleName(), style.StyleName());
+    EXPECT_TRUE(TStyleCopyCache::WriteStyle(*copy) == TStyleCopyCache::WriteStyle(style))
+        << "the copy of " << style.ClassName() << " " << style.StyleName() << " differs";
   }
 }
 
