@@ -7,6 +7,7 @@
 #include "platform/fmx/FormWindowDelegate.h"
 #include "platform/fmx/PlatformServices.h"
 #include "platform/fmx/WindowHandle.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <cmath>
 
@@ -86,6 +87,7 @@ std::unique_ptr<TWindowHandle> TPlatformNative::CreateWindow(TCommonCustomForm* 
   params.Caption = form->Caption();
   params.Style = form->FormStyle() == TFormStyle::Popup ? Native::TWindowStyle::Popup : Native::TWindowStyle::Titled;
   Native::TNativeWindow* wnd = FBackend->CreateWindow(params);
+  TTextLayout::MeasureAtScale(wnd->Scale());
   wnd->SetClientSize({float(form->ClientWidth()), float(form->ClientHeight())});
   auto handle = std::make_unique<TWindowHandle>(wnd, form, std::make_unique<TFormWindowDelegate>(*form));
   if (form->WindowState() != TWindowState::wsNormal)

@@ -31,8 +31,14 @@ PangoStyle PangoStyleOf(TFontSlant s) {
   }
 }
 
-// What a context is measured for: an image surface at scale 1, as a window draws into. One
-// surface serves every context made.
+// The scale text is measured at (MeasureAtScale).
+double& MeasuringScale() {
+  static double scale = 1;
+  return scale;
+}
+
+// What a context is measured for: an image surface at the measuring scale, as a window draws
+// into. One surface serves every context made.
 cairo_t* MeasuringTarget() {
   static cairo_t* const target = [] {
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -63,9 +69,12 @@ PangoContext* CreateContext() {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
-  // Measured as drawn: the context takes an image surface's own font options and the identity
-  // matrix now, as drawing into a window's surface at scale 1 gives them.
-  pango_cairo_update_context(MeasuringTarget(), context);
+  // Measured as drawn: the context takes an image surface's own font options and the scale's
+  // matrix now, as drawing into a window's surface gives them.
+  cairo_t* target = MeasuringTarget();
+  cairo_identity_matrix(target);
+  cairo_scale(target, MeasuringScale(), MeasuringScale());
+  pango_cairo_update_context(target, context);
   pango_context_set_round_glyph_positions(context, FALSE);
   return context;
 }
@@ -94,12 +103,17 @@ void TTextLayout::PrepareFonts() {
   pango_cairo_font_map_get_default();
 }
 
+void TTextLayout::MeasureAtScale(float scale) {
+  if (scale > 0) MeasuringScale() = scale;
+}
+
 TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings, TSizeF maxSize)
     : FHorzAlign(settings.HorzAlign()), FVertAlign(settings.VertAlign()) {
   FContext = CreateContext();
   // Pango lays a layout out again whenever its context is told of a matrix, even the one it
-  // has; the first drawing at scale 1 into an image surface need not tell it.
+  // has; the first drawing into an image surface at the measuring scale need not tell it.
   FToldOptions = ImageFontOptionsHash();
+  FToldMatrix[0] = FToldMatrix[3] = MeasuringScale();
   FLayout = pango_layout_new(FContext);
 
   const TFont& font = *settings.Font();

@@ -33,6 +33,10 @@ public:
   // early on the thread that lays out text, it overlaps the rest of the program's start, and
   // the first text laid out waits only for what is left of it.
   static void PrepareFonts();
+  // Lays text out from now on as it is drawn at Scale pixels per unit, so that the first
+  // drawing at that scale need not lay it out again. Measures do not depend on it: hinting is
+  // off and positions are not rounded.
+  static void MeasureAtScale(float scale);
   // The families asked of Pango for Font: its family alone where the system has it, else its
   // family and the fallback (TFont::FallbackFamily) after it, separated by a comma.
   static std::string FamiliesFor(const TFont& font);
@@ -54,13 +58,14 @@ private:
 
   PangoContext* FContext = nullptr; // owned
   PangoLayout* FLayout = nullptr;   // owned
-  // The logical extents as laid out for measuring (identity matrix), in Pango units. Drawing
-  // sets the target's matrix on the layout, which may move its extents by a rounding; every
-  // draw places the text by these, so a layout drawn again lands where it landed the first time.
+  // The logical extents as laid out for measuring (at the measuring scale), in Pango units.
+  // Drawing at another scale sets the target's matrix on the layout, which may move its extents
+  // by a rounding; every draw places the text by these, so a layout drawn again lands where it
+  // landed the first time.
   int FLogicalX = 0, FLogicalY = 0, FLogicalWidth = 0, FLogicalHeight = 0;
   // What the layout's context was last told of: the linear part of a target's matrix and the
-  // hash of its surface's font options; at first those it was measured with (the identity and
-  // an image surface's). Pango lays a layout out again whenever it is told of a matrix, even
+  // hash of its surface's font options; at first those it was measured with (the measuring
+  // scale and an image surface's). Pango lays a layout out again whenever it is told of a matrix, even
   // the same one, so it is told only when these change.
   mutable double FToldMatrix[4] = {1, 0, 0, 1};
   mutable unsigned long FToldOptions = 0;
