@@ -1,11 +1,15 @@
-// Text through Pango: placement by the alignments, trimming, and the font fallback. Ink boxes
-// are measured on the drawn pixels, in units.
+// Text through Pango: placement by the alignments, trimming, the font fallback, and measures
+// that do not depend on the scale text is laid out at. Ink boxes are measured on the drawn
+// pixels, in units.
 
 #include "platform/graphics/TextLayout.h"
 #include "platform/graphics/TextLayoutCache.h"
 #include "tests/support/GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Fmx {
 namespace {
@@ -139,6 +143,39 @@ TEST(TextLayout, AnInstalledFamilyIsAskedForAloneAndAMissingOneWithTheFallback) 
   // A family alias is no family of its own: the fallback keeps its place after it.
   font.SetFamily("sans-serif");
   EXPECT_EQ(TTextLayout::FamiliesFor(font), std::string("sans-serif,") + TFont::FallbackFamily);
+}
+
+TEST_P(Text, MeasuresAndDrawsTheSameWhateverScaleItIsLaidOutAt) {
+  // Laid out at the window's scale to spare a second layout when drawn; the measures and the
+  // pixels must not depend on it, at the surface's own scale or at another.
+  TTextSettings settings;
+  settings.Font()->SetSize(13);
+  settings.SetTrimming(TTextTrimming::Character);
+  const std::string caption = "Default macOS style from Kivra";
+  struct TResult {
+    std::string Shown;
+    TSizeF Size;
+    std::vector<TAlphaColor> Pixels;
+  };
+  auto layOutAndDraw = [&](float measuringScale) {
+    TTextLayoutCache::Instance().Clear();
+    TTextLayout::MeasureAtScale(measuringScale);
+    TTextLayout layout(caption, settings, {140, 20});
+    TTestSurface s(160, 24, GetParam());
+    s.Canvas().FillText({3.25f, 2, 143.25f, 22}, caption, settings, 1.0f);
+    TResult r{layout.DisplayText(), layout.TextSize(), {}};
+    for (int y = 0; y < s.Bitmap().Height(); ++y)
+      for (int x = 0; x < s.Bitmap().Width(); ++x) r.Pixels.push_back(s.Device(x, y));
+    return r;
+  };
+  const TResult one = layOutAndDraw(1), two = layOutAndDraw(2);
+  TTextLayout::MeasureAtScale(1);
+  TTextLayoutCache::Instance().Clear();
+  EXPECT_NE(one.Shown, caption) << "the caption is trimmed";
+  EXPECT_EQ(one.Shown, two.Shown);
+  EXPECT_EQ(one.Size.Width, two.Size.Width);
+  EXPECT_EQ(one.Size.Height, two.Size.Height);
+  EXPECT_TRUE(one.Pixels == two.Pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Text, ::testing::Values(1.0f, 2.0f));
