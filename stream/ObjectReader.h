@@ -67,6 +67,7 @@ public:
   // Asks the next read to note, in Records, each object directly under the root that was
   // created and read to its end.
   void NoteChildRecords(std::vector<TChildRecord>* records) { FChildRecords = records; }
+
   std::size_t Position() const { return FCursor.Position(); }
 
   // Checks "TPF0" at the cursor.

@@ -29,7 +29,8 @@ struct TStyleRecord {
   const TComponent* Element;
   std::span<const uint8_t> Record;
 };
-std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats = nullptr,
+std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data,
+                                               TReadStats* stats = nullptr,
                                                std::vector<TStyleRecord>* records = nullptr);
 
 // Wraps an object stream as a style container.

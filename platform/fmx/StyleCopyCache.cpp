@@ -42,7 +42,8 @@ void TStyleCopyCache::AdoptRecords(const TFmxObject& sheet, std::span<const TSty
   for (const TStyleRecord& r : records) {
     if (!elements.contains(r.Element) || !TResources::Holds(r.Record)) continue;
     const auto& element = static_cast<const TFmxObject&>(*r.Element);
-    FEntries.try_emplace(&element, TEntry{element.StyleName(), {}, r.Record});
+    // An entry left under the same address by a sheet gone before is replaced.
+    FEntries.insert_or_assign(&element, TEntry{element.StyleName(), {}, r.Record});
   }
 }
 

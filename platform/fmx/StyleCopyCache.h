@@ -4,12 +4,12 @@
 // element created again by its registered class name, values equal to a declared default left
 // out (so such values keep what the element's constructor gives).
 //
-// The cache keeps, per style, the bytes written from the sheet's pristine element, or the record
-// the element was read from where the sheet is an embedded resource, so that each later copy
-// only reads. Every copy handed out is read from those bytes, so it is in the
-// state of a fresh copy: no flag, link, colour or ring state of the control that held an
-// earlier copy can reach it. A control frees its copy with itself; the bytes stay until the
-// active style changes (TStyleChangedMessage) or Clear.
+// The cache keeps, per style, the bytes written from the sheet's pristine element, or the
+// record the element was read from where the sheet is an embedded resource, so that each later
+// copy only reads. Every copy handed out is read from those bytes, so it is in the state of a
+// fresh copy: no flag, link, colour or ring state of the control that held an earlier copy can
+// reach it. A control frees its copy with itself; the bytes stay until the active style changes
+// (TStyleChangedMessage) or Clear.
 
 #include "platform/fmx/FmxObject.h"
 #include "stream/StyleContainer.h"

@@ -2,8 +2,8 @@
 
 #include "platform/fmx/DeviceService.h"
 #include "platform/fmx/PlatformServices.h"
-#include "platform/fmx/StyleCopyCache.h"
 #include "platform/fmx/StyleChangedMessage.h"
+#include "platform/fmx/StyleCopyCache.h"
 #include "platform/fmx/StyleDescription.h"
 #include "stream/Resources.h"
 #include "stream/StyleContainer.h"
@@ -75,7 +75,8 @@ TFmxObject* TStyleManager::ActiveStyleForScene(IScene* scene) {
   if (auto it = state.Cache.find(name); it != state.Cache.end()) return it->second.get();
 
   std::vector<TStyleRecord> records;
-  std::unique_ptr<TComponent> loaded = LoadStyleContainer(TResources::Load(name), nullptr, &records);
+  std::unique_ptr<TComponent> loaded =
+      LoadStyleContainer(TResources::Load(name), nullptr, &records);
   if (!loaded || !loaded->Is<TFmxObject>()) return nullptr; // not a sheet: nothing is cached
   auto sheet = std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(loaded.release()));
   // The styles' copies are read from the sheet's own records.

@@ -65,8 +65,8 @@ private:
   int FLogicalX = 0, FLogicalY = 0, FLogicalWidth = 0, FLogicalHeight = 0;
   // What the layout's context was last told of: the linear part of a target's matrix and the
   // hash of its surface's font options; at first those it was measured with (the measuring
-  // scale and an image surface's). Pango lays a layout out again whenever it is told of a matrix, even
-  // the same one, so it is told only when these change.
+  // scale and an image surface's). Pango lays a layout out again whenever it is told of a
+  // matrix, even the same one, so it is told only when these change.
   mutable double FToldMatrix[4] = {1, 0, 0, 1};
   mutable unsigned long FToldOptions = 0;
   std::string FDisplayText;

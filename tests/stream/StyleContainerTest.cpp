@@ -139,5 +139,37 @@ TEST(StyleContainer, ReadLenientlyWithCounts) {
   EXPECT_EQ(stats.SkippedProperties, 1);
 }
 
+TEST(StyleContainer, RecordsTheElementsUnderTheRootThatWereReadWhole) {
+  TTestClassesScope classes;
+  TStreamBytes s;
+  s.Text("FMX_STYLE 2.0").Signature().Object("TTestNode", "").End();
+  const std::size_t first = s.Span().size();
+  s.Object("TTestNode", "").Prop("Count").Int8(1).End();
+  s.Object("TTestNode", "").End().End(); // one level down: part of the first element's record
+  s.End();
+  const std::size_t skipped = s.Span().size();
+  s.Object("TUnknownElement", "").End().End();
+  const std::size_t second = s.Span().size();
+  s.Object("TTestNode", "").Prop("Count").Int8(2).End().End();
+  const std::size_t broken = s.Span().size();
+  s.Object("TTestNode", "").Prop("Count"); // the stream ends inside the third element
+  const std::vector<uint8_t> data(s.Span().begin(), s.Span().end());
+
+  std::vector<TStyleRecord> records;
+  TReadStats stats;
+  auto root = LoadStyleContainer(data, &stats, &records);
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(stats.BrokenOff);
+  const auto& elements = static_cast<TTestNode*>(root.get())->Children();
+  ASSERT_EQ(elements.size(), 3u);
+  ASSERT_EQ(records.size(), 2u) << "neither the unknown element nor the broken one";
+  EXPECT_EQ(records[0].Element, elements[0].get());
+  EXPECT_EQ(records[0].Record.data(), data.data() + first);
+  EXPECT_EQ(records[0].Record.size(), skipped - first);
+  EXPECT_EQ(records[1].Element, elements[1].get());
+  EXPECT_EQ(records[1].Record.data(), data.data() + second);
+  EXPECT_EQ(records[1].Record.size(), broken - second);
+}
+
 } // namespace
 } // namespace Fmx
