@@ -208,7 +208,8 @@ void TObjectReader::ReadObject(TComponent* parent, int depth) {
                               header.ChildPos);
   ReadBody(*child, depth);
   if (FChildRecords && depth == 1)
-    FChildRecords->push_back({child, recordStart, FCursor.Position() - recordStart});
+    FChildRecords->push_back(
+        {child, FCursor.Data().subspan(recordStart, FCursor.Position() - recordStart)});
 }
 
 void TObjectReader::ReadBody(TComponent& obj, int depth) {

@@ -37,6 +37,13 @@ struct TReadStats {
   std::string BreakMessage;  // when broken off: the reader's message, "Stream read error" or so
 };
 
+// An object directly under a stream's root, and its whole record in the stream's data: from its
+// header to the end of its children.
+struct TChildRecord {
+  const TComponent* Element;
+  std::span<const uint8_t> Record;
+};
+
 // The filer flags of an object record's optional prefix.
 enum class TFilerFlag : uint8_t { ffInherited = 1, ffChildPos = 2, ffInline = 4 };
 
@@ -58,14 +65,8 @@ public:
 
   const TReadStats& Stats() const { return FStats; }
 
-  // Where an object directly under the root lies in the data: its whole record, from its
-  // header to the end of its children.
-  struct TChildRecord {
-    const TComponent* Object;
-    std::size_t Offset, Size;
-  };
   // Asks the next read to note, in Records, each object directly under the root that was
-  // created and read to its end.
+  // created and read to its end, with its record in the data.
   void NoteChildRecords(std::vector<TChildRecord>* records) { FChildRecords = records; }
 
   std::size_t Position() const { return FCursor.Position(); }

@@ -110,8 +110,7 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
     if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
   }
   TObjectReader reader(data, TReadMode::Lenient);
-  std::vector<TObjectReader::TChildRecord> childRecords;
-  if (records) reader.NoteChildRecords(&childRecords);
+  if (records) reader.NoteChildRecords(records);
   std::unique_ptr<TComponent> root;
   try {
     root = reader.ReadComponent(nullptr);
@@ -122,9 +121,6 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
     *stats = reader.Stats();
     if (stats->BrokenOff) stats->BrokenAt += resourceSize - data.size(); // past the signatures
   }
-  if (records && root)
-    for (const TObjectReader::TChildRecord& r : childRecords)
-      records->push_back({r.Object, data.subspan(r.Offset, r.Size)});
   return root;
 }
 

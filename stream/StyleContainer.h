@@ -25,10 +25,7 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data);
 // offset of a break counted from the start of Data (the signatures included).
 // Records, when given, receives the record of each element directly under the root that was
 // read whole, as a part of Data.
-struct TStyleRecord {
-  const TComponent* Element;
-  std::span<const uint8_t> Record;
-};
+using TStyleRecord = TChildRecord;
 std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data,
                                                TReadStats* stats = nullptr,
                                                std::vector<TStyleRecord>* records = nullptr);

@@ -49,15 +49,12 @@ cairo_t* MeasuringTarget() {
   return target;
 }
 
-// The hash of the font options an image surface gives its text.
-unsigned long ImageFontOptionsHash() {
-  static const unsigned long hash = [] {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_surface_get_font_options(cairo_get_target(MeasuringTarget()), options);
-    const unsigned long h = cairo_font_options_hash(options);
-    cairo_font_options_destroy(options);
-    return h;
-  }();
+// The hash of the font options Surface gives the text drawn into it.
+unsigned long FontOptionsHash(cairo_surface_t* surface) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_surface_get_font_options(surface, options);
+  const unsigned long hash = cairo_font_options_hash(options);
+  cairo_font_options_destroy(options);
   return hash;
 }
 
@@ -112,7 +109,8 @@ TTextLayout::TTextLayout(const std::string& text, const TTextSettings& settings,
   FContext = CreateContext();
   // Pango lays a layout out again whenever its context is told of a matrix, even the one it
   // has; the first drawing into an image surface at the measuring scale need not tell it.
-  FToldOptions = ImageFontOptionsHash();
+  static const unsigned long imageOptions = FontOptionsHash(cairo_get_target(MeasuringTarget()));
+  FToldOptions = imageOptions;
   FToldMatrix[0] = FToldMatrix[3] = MeasuringScale();
   FLayout = pango_layout_new(FContext);
 
@@ -262,10 +260,7 @@ void TTextLayout::Draw(cairo_t* context, const TRectF& rect) const {
                 box.Top - static_cast<double>(FLogicalY) / PANGO_SCALE);
   cairo_matrix_t m;
   cairo_get_matrix(context, &m);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_surface_get_font_options(cairo_get_target(context), options);
-  const unsigned long optionsHash = cairo_font_options_hash(options);
-  cairo_font_options_destroy(options);
+  const unsigned long optionsHash = FontOptionsHash(cairo_get_target(context));
   const double linear[4] = {m.xx, m.yx, m.xy, m.yy};
   if (optionsHash != FToldOptions || !std::equal(linear, linear + 4, FToldMatrix)) {
     pango_cairo_update_layout(context, FLayout);
