@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 
 namespace Fmx {
 
@@ -176,6 +178,38 @@ void FillRectFromSource(cairo_t* cr, double x, double y, double w, double h, flo
 }
 
 bool IsNearInteger(double v) { return std::abs(v - std::round(v)) < 1e-4; }
+
+// The premultiplied pixel that every pixel of Region (whole pixels, within a 32-bit Surface)
+// is, if they are all one.
+std::optional<uint32_t> UniformPixel(cairo_surface_t* surface, const TRectF& region) {
+  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return std::nullopt;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (!data) return std::nullopt;
+  const size_t stride = size_t(cairo_image_surface_get_stride(surface));
+  const int left = int(std::lround(region.Left)), top = int(std::lround(region.Top));
+  const int width = int(std::lround(region.Width())), height = int(std::lround(region.Height()));
+  const uint32_t first = reinterpret_cast<const uint32_t*>(data + top * stride)[left];
+  for (int y = top; y < top + height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride) + left;
+    for (int x = 0; x < width; ++x)
+      if (row[x] != first) return std::nullopt;
+  }
+  return first;
+}
+
+// Sets a premultiplied pixel as the source colour. Cairo keeps colours as 16-bit premultiplied
+// channels, so each 8-bit channel comes back exactly as it was.
+void SetSourcePixel(cairo_t* cr, uint32_t pixel) {
+  const uint32_t a = pixel >> 24;
+  if (a == 0) {
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    return;
+  }
+  const auto channel = [a](uint32_t c) { return std::min(1.0, double(c) / a); };
+  cairo_set_source_rgba(cr, channel(pixel >> 16 & 0xFF), channel(pixel >> 8 & 0xFF),
+                        channel(pixel & 0xFF), a / 255.0);
+}
 
 cairo_operator_t ToCairo(TCompositeOperator op) {
   switch (op) {
@@ -445,8 +479,22 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
                         IsNearInteger(deviceToPattern.x0) && IsNearInteger(deviceToPattern.y0);
   const bool wholePixels = IsNearInteger(s.Left) && IsNearInteger(s.Top) &&
                            IsNearInteger(s.Right) && IsNearInteger(s.Bottom);
-  if (!oneToOne && wholePixels && DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending))
-    return;
+  if (!oneToOne && wholePixels) {
+    // Filtering a region of one colour gives that colour wherever it samples: the region is
+    // filled with it, which is far cheaper than filtering and needs no stretched copy. Most of
+    // a style's stretched area is such a region (the flat middles of its faces). Not below full
+    // opacity: Cairo would fold the opacity into the colour, not apply it as the filtered
+    // picture's mask, and round differently.
+    const std::optional<uint32_t> pixel = alpha >= 1 ? UniformPixel(bitmap.Surface(), s) : std::nullopt;
+    if (pixel) {
+      cairo_save(FContext);
+      SetSourcePixel(FContext, *pixel);
+      FillRectFromSource(FContext, d.Left, d.Top, d.Width(), d.Height(), alpha, blending);
+      cairo_restore(FContext);
+      return;
+    }
+    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending)) return;
+  }
 
   // A filtered region on whole pixels is drawn from a sub-surface, so that filtering at its
   // edges repeats its own border pixels instead of reaching into its neighbours in the atlas.
