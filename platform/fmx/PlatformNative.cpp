@@ -7,6 +7,7 @@
 #include "platform/fmx/FormWindowDelegate.h"
 #include "platform/fmx/PlatformServices.h"
 #include "platform/fmx/WindowHandle.h"
+#include "platform/graphics/MultiResBitmap.h"
 #include "platform/graphics/TextLayout.h"
 
 #include <cmath>
@@ -23,6 +24,7 @@ TPlatformNative::TPlatformNative(Native::TBackendKind kind)
       FAnimationTimer(std::make_unique<TAnimationTimer>(*FBackend, TAnimationClock::Instance())),
       FApplication(std::make_unique<TApplication>()) {
   Application = FApplication.get();
+  TBitmapItem::DecodeAheadAtScale(FBackend->DisplayScale());
 }
 
 TPlatformNative::~TPlatformNative() {
@@ -30,6 +32,7 @@ TPlatformNative::~TPlatformNative() {
   // before the backend whose windows it would otherwise outlive.
   FApplication.reset();
   Application = nullptr;
+  TBitmapItem::DecodeAheadAtScale(0);
   FAnimationTimer.reset();
   FBackend.reset();
 }

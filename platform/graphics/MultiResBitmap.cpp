@@ -3,7 +3,9 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <atomic>
 #include <cmath>
+#include <system_error>
 
 namespace Fmx {
 
@@ -13,8 +15,16 @@ FMX_IMPLEMENT_CLASS(TBitmapItem,
                     .Property("Height", &TBitmapItem::Height, &TBitmapItem::SetHeight, 0))
 FMX_IMPLEMENT_CLASS(TMultiResBitmap)
 
+namespace {
+
+std::atomic<float> DisplayScaleToDecodeAhead{0.0f};
+
+} // namespace
+
+void TBitmapItem::DecodeAheadAtScale(float scale) { DisplayScaleToDecodeAhead = scale; }
+
 TBitmapItem::TBitmapItem() = default;
-TBitmapItem::~TBitmapItem() = default;
+TBitmapItem::~TBitmapItem() = default; // waits for a decode still running ahead
 
 void TBitmapItem::SetScale(float v) {
   FScale = v;
@@ -23,6 +33,7 @@ void TBitmapItem::SetScale(float v) {
 }
 
 void TBitmapItem::SetPng(std::vector<uint8_t> bytes) {
+  FDecodingAhead = {};
   FOwnedPng = std::move(bytes);
   FPng = FOwnedPng;
   FDecoded.reset();
@@ -30,6 +41,7 @@ void TBitmapItem::SetPng(std::vector<uint8_t> bytes) {
 }
 
 void TBitmapItem::SetLastingPng(std::span<const uint8_t> bytes) {
+  FDecodingAhead = {};
   FOwnedPng = {};
   FPng = bytes;
   FDecoded.reset();
@@ -38,9 +50,22 @@ void TBitmapItem::SetLastingPng(std::span<const uint8_t> bytes) {
 
 const TBitmap& TBitmapItem::Bitmap() const {
   if (!FDecoded) {
-    FDecoded = std::make_unique<TBitmap>(TBitmap::FromPng(FPng, FScale));
+    if (FDecodingAhead.valid()) {
+      FDecoded = std::make_unique<TBitmap>(FDecodingAhead.get());
+      FDecoded->SetBitmapScale(FScale);
+    } else {
+      FDecoded = std::make_unique<TBitmap>(TBitmap::FromPng(FPng, FScale));
+    }
   }
   return *FDecoded;
+}
+
+void TBitmapItem::StartDecodingAhead() {
+  try {
+    FDecodingAhead = std::async(std::launch::async, [png = FPng] { return TBitmap::FromPng(png); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the bitmap is decoded when it is first asked for.
+  }
 }
 
 void TBitmapItem::DefineProperties(TFiler& filer) {
@@ -49,10 +74,12 @@ void TBitmapItem::DefineProperties(TFiler& filer) {
       [this, &filer](std::span<const uint8_t> bytes) {
         // A picture beyond the limits is refused as it is read, so that no copy keeps it.
         if (TBitmap::PngTooLarge(bytes)) throw EPropertyError(std::string(Msg::InvalidPropertyValue));
-        if (filer.BinaryLastsForProgram())
+        if (filer.BinaryLastsForProgram()) {
           SetLastingPng(bytes);
-        else
+          if (FScale == DisplayScaleToDecodeAhead) StartDecodingAhead();
+        } else {
           SetPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        }
       },
       [this] { return std::vector<uint8_t>(FPng.begin(), FPng.end()); }, !FPng.empty());
 }

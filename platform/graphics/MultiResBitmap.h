@@ -5,10 +5,16 @@
 // bitmap is then kept for the item's lifetime and shared by everyone who draws it. The item
 // owns a copy of the bytes, except for bytes that live as long as the program (a sheet embedded
 // in the executable), which it only views.
+//
+// An embedded picture of the display's scale (a sheet's atlas) is all but sure to be drawn: it
+// is decoded in a thread of its own as soon as it has been read, while the program goes on
+// reading and laying out, and the first call for its bitmap takes the result, waiting for it if
+// need be. Where no thread can be had, it is decoded on demand as any other.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Collection.h"
 
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -37,6 +43,12 @@ public:
   // does not decode gives an empty bitmap, and is not tried again.
   const TBitmap& Bitmap() const;
   bool IsDecoded() const { return FDecoded != nullptr; }
+  // Whether a decode started ahead has not been taken yet.
+  bool IsDecodingAhead() const { return FDecodingAhead.valid(); }
+
+  // The scale of the display the program draws on, whose embedded pictures are decoded ahead;
+  // 0 (the start) decodes nothing ahead.
+  static void DecodeAheadAtScale(float scale);
 
   void DefineProperties(TFiler& filer) override;
   void Assign(const TPersistent* source) override;
@@ -46,10 +58,14 @@ private:
   int FWidth = 0;
   int FHeight = 0;
   bool PngIsLasting() const { return !FPng.empty() && FPng.data() != FOwnedPng.data(); }
+  void StartDecodingAhead();
 
   std::vector<uint8_t> FOwnedPng; // empty while FPng views lasting bytes
   std::span<const uint8_t> FPng;  // FOwnedPng's bytes or lasting ones
   mutable std::unique_ptr<TBitmap> FDecoded;
+  // Valid from a decode started ahead until Bitmap takes its result or the PNG is replaced
+  // (the thread reads only the lasting bytes it was given).
+  mutable std::future<TBitmap> FDecodingAhead;
 };
 
 class TMultiResBitmap : public TCollection {

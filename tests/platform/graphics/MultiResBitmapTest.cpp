@@ -75,6 +75,58 @@ TEST(MultiResBitmap, PngIsTheItemsBinaryPropertyAndACorruptOneDrawsNothing) {
   EXPECT_TRUE(item->IsDecoded()); // tried once, kept empty
 }
 
+// A filer reading bytes that live as long as the program, as an embedded sheet's do.
+class TLastingFiler : public GfxTest::TCaptureFiler {
+public:
+  bool BinaryLastsForProgram() const override { return true; }
+};
+
+TEST(MultiResBitmap, AnEmbeddedPictureOfTheDisplaysScaleIsDecodedAheadAndTakenOnce) {
+  static const std::vector<uint8_t> onePng = GfxTest::SolidPng(4, 4, 0xFF00FF00);
+  static const std::vector<uint8_t> twoPng = GfxTest::SolidPng(8, 8, 0x800000FF);
+  struct TScaleReset {
+    ~TScaleReset() { TBitmapItem::DecodeAheadAtScale(0); }
+  } reset;
+  TBitmapItem::DecodeAheadAtScale(2);
+  TMultiResBitmap m;
+  auto read = [](TBitmapItem& item, const std::vector<uint8_t>& png, bool lasting) {
+    TLastingFiler lastingFiler;
+    GfxTest::TCaptureFiler copyingFiler;
+    GfxTest::TCaptureFiler& filer = lasting ? lastingFiler : copyingFiler;
+    item.DefineProperties(filer);
+    filer.Read["PNG"](png);
+  };
+  auto* one = static_cast<TBitmapItem*>(m.Add());
+  auto* two = static_cast<TBitmapItem*>(m.Add());
+  two->SetScale(2);
+  read(*one, onePng, true);
+  read(*two, twoPng, true);
+  EXPECT_FALSE(one->IsDecodingAhead()); // not the display's scale
+  EXPECT_TRUE(two->IsDecodingAhead());
+  EXPECT_FALSE(two->IsDecoded());
+
+  const TBitmap& bitmap = two->Bitmap();
+  EXPECT_FALSE(two->IsDecodingAhead());
+  EXPECT_EQ(bitmap.Width(), 8);
+  EXPECT_EQ(bitmap.BitmapScale(), 2.0f);
+  EXPECT_EQ(bitmap.Pixel(3, 3), 0x800000FFu);
+  EXPECT_EQ(&two->Bitmap(), &bitmap);
+
+  // A new picture given while the old one is decoded ahead is the one drawn.
+  read(*two, twoPng, true);
+  ASSERT_TRUE(two->IsDecodingAhead());
+  two->SetPng(GfxTest::SolidPng(2, 2, 0xFFFFFFFF));
+  EXPECT_FALSE(two->IsDecodingAhead());
+  EXPECT_EQ(two->Bitmap().Width(), 2);
+
+  // Bytes that do not last (a copy of the picture) are decoded on demand only.
+  read(*two, twoPng, false);
+  EXPECT_FALSE(two->IsDecodingAhead());
+  TBitmapItem::DecodeAheadAtScale(0);
+  read(*two, twoPng, true);
+  EXPECT_FALSE(two->IsDecodingAhead());
+}
+
 TEST(MultiResBitmap, PublishesScaleWidthAndHeightWithDefaults) {
   TClassRef cls = TBitmapItem::StaticClass();
   const TPropInfo* scale = cls->FindProperty("Scale");
