@@ -198,6 +198,23 @@ std::optional<uint32_t> UniformPixel(cairo_surface_t* surface, const TRectF& reg
   return first;
 }
 
+// Whether every row of Region (whole pixels, within a 32-bit Surface) is of one colour.
+bool RowsAreUniform(cairo_surface_t* surface, const TRectF& region) {
+  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (!data) return false;
+  const size_t stride = size_t(cairo_image_surface_get_stride(surface));
+  const int left = int(std::lround(region.Left)), top = int(std::lround(region.Top));
+  const int width = int(std::lround(region.Width())), height = int(std::lround(region.Height()));
+  for (int y = top; y < top + height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride) + left;
+    for (int x = 1; x < width; ++x)
+      if (row[x] != row[0]) return false;
+  }
+  return true;
+}
+
 // Sets a premultiplied pixel as the source colour. Cairo keeps colours as 16-bit premultiplied
 // channels, so each 8-bit channel comes back exactly as it was.
 void SetSourcePixel(cairo_t* cr, uint32_t pixel) {
@@ -493,7 +510,6 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
       cairo_restore(FContext);
       return;
     }
-    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending)) return;
   }
 
   // A filtered region on whole pixels is drawn from a sub-surface, so that filtering at its
@@ -513,6 +529,20 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
   cairo_pattern_set_matrix(pattern, &toPattern);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(pattern, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+
+  if (wholePixels && !oneToOne) {
+    // A region stretched across whose rows are each of one colour (a face's gradient from top
+    // to bottom) filters to the same colour all along each row. At full opacity only, as for a
+    // region of one colour.
+    if (alpha >= 1 && RowsAreUniform(bitmap.Surface(), s) && DrawFromOneColumn(pattern, d, toDevice, blending)) {
+      cairo_pattern_destroy(pattern);
+      return;
+    }
+    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending)) {
+      cairo_pattern_destroy(pattern);
+      return;
+    }
+  }
 
   cairo_save(FContext);
   cairo_set_source(FContext, pattern);
@@ -542,6 +572,45 @@ bool TCanvas::DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const 
   cairo_identity_matrix(FContext);
   cairo_set_source_surface(FContext, copy, left, top);
   FillRectFromSource(FContext, left, top, key.Width, key.Height, alpha, blending);
+  cairo_restore(FContext);
+  return true;
+}
+
+bool TCanvas::DrawFromOneColumn(cairo_pattern_t* pattern, const TRectF& dst,
+                                const cairo_matrix_t& toDevice, TBitmapBlending blending) {
+  if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return false;
+  const double x0 = toDevice.xx * dst.Left + toDevice.x0, x1 = toDevice.xx * dst.Right + toDevice.x0;
+  const double y0 = toDevice.yy * dst.Top + toDevice.y0, y1 = toDevice.yy * dst.Bottom + toDevice.y0;
+  if (!IsNearInteger(x0) || !IsNearInteger(x1) || !IsNearInteger(y0) || !IsNearInteger(y1)) return false;
+  const int left = int(std::lround(x0)), top = int(std::lround(y0));
+  const int width = int(std::lround(x1)) - left, height = int(std::lround(y1)) - top;
+  if (width <= 0 || height <= 0) return false;
+  // The destination's first column, filtered exactly as the whole would be: the same pattern
+  // under the same device transform, shifted by whole pixels.
+  TSurfacePtr column(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, height));
+  if (cairo_surface_status(column.get()) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_t* cr = cairo_create(column.get());
+  cairo_translate(cr, -left, -top);
+  cairo_transform(cr, &toDevice);
+  cairo_set_source(cr, pattern);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_rectangle(cr, dst.Left, dst.Top, dst.Width(), dst.Height());
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  // Then each run of equal pixels in it, filled across the destination's width.
+  cairo_surface_flush(column.get());
+  const unsigned char* data = cairo_image_surface_get_data(column.get());
+  const size_t stride = size_t(cairo_image_surface_get_stride(column.get()));
+  const auto pixel = [&](int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride); };
+  cairo_save(FContext);
+  cairo_identity_matrix(FContext);
+  for (int y = 0; y < height;) {
+    int end = y + 1;
+    while (end < height && pixel(end) == pixel(y)) ++end;
+    SetSourcePixel(FContext, pixel(y));
+    FillRectFromSource(FContext, left, top + y, width, end - y, 1, blending);
+    y = end;
+  }
   cairo_restore(FContext);
   return true;
 }

@@ -147,6 +147,11 @@ private:
   // the stretch does not land on whole device pixels or no copy is kept yet.
   bool DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
                          const cairo_matrix_t& toDevice, float alpha, TBitmapBlending blending);
+  // Draws Pattern, a filtered region whose every row is of one colour, into Dst at full
+  // opacity: one column of it is filtered, then each row filled with its colour. False when Dst
+  // does not lie on whole device pixels.
+  bool DrawFromOneColumn(cairo_pattern_t* pattern, const TRectF& dst, const cairo_matrix_t& toDevice,
+                         TBitmapBlending blending);
   void StrokeCurrentPath(const TRectF& bounds, float opacity);
 
   cairo_t* FContext = nullptr; // one reference held

@@ -2,7 +2,8 @@
 // TStretchCache: stretched copies of bitmap regions, kept per source surface, so that a piece
 // which is drawn again at the same device size is copied pixel for pixel instead of being
 // filtered once more. Filtering (bilinear, or a box filter when shrinking) costs several times
-// a plain copy, and a window's faces are mostly stretched pieces of one atlas.
+// a plain copy, and a window's faces are mostly stretched pieces of one atlas. (A piece of one
+// colour, or of one colour along each row, is filled without filtering and needs no copy.)
 //
 // A copy is made only when a piece is asked for again in a later scene than the one that first
 // drew it: a picture drawn once (a window's first paint, a size passed through while resizing)

@@ -62,19 +62,22 @@ std::vector<uint32_t> DevicePixels(cairo_surface_t* surface) {
   return pixels;
 }
 
-TEST(CanvasBitmap, StretchedRegionOfOneColourDrawsWhatFilteringItGives) {
-  // A one-coloured region stretched is filled with its colour: the picture must be the one
-  // that filtering the region (bilinear up, a box filter down) onto the same rectangle gives.
+TEST(CanvasBitmap, StretchedRegionOfOneColourOrOfOneColourPerRowDrawsWhatFilteringItGives) {
+  // A one-coloured region stretched is filled with its colour, and a region whose rows are each
+  // of one colour is filtered down one column and filled row by row: the picture must be the
+  // one that filtering the region (bilinear up, a box filter down) onto the same rectangle gives.
+  // Rows 2..5 of columns 2..5 are one colour; rows 8..11 a colour each (the last two the same).
+  const uint32_t rowColours[] = {0xFF3399FF, 0xC0206080, 0x80102040, 0x80102040};
   std::vector<uint8_t> rgba;
-  for (int y = 0; y < 8; ++y)
+  for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 8; ++x) {
-      const bool region = x >= 2 && x < 6 && y >= 2 && y < 6;
-      const uint8_t px[] = {uint8_t(region ? 0x33 : 0xFF), uint8_t(region ? 0x99 : 0), 0x66,
-                            uint8_t(region ? 0xB0 : 0xFF)};
+      uint32_t c = 0xFFFF0066; // the neighbours, which must not bleed in
+      if (x >= 2 && x < 6 && y >= 2 && y < 6) c = 0xB0339966;
+      if (x >= 2 && x < 6 && y >= 8 && y < 12) c = rowColours[y - 8];
+      const uint8_t px[] = {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 24)};
       for (uint8_t byte : px) rgba.push_back(byte);
     }
-  const TBitmap atlas = TBitmap::FromPng(GfxTest::EncodePng(8, 8, 6, rgba));
-  const TRectF source{2, 2, 6, 6};
+  const TBitmap atlas = TBitmap::FromPng(GfxTest::EncodePng(8, 14, 6, rgba));
   struct TCase {
     const char* Name;
     float Scale;
@@ -89,43 +92,46 @@ TEST(CanvasBitmap, StretchedRegionOfOneColourDrawsWhatFilteringItGives) {
       {"half opacity", 1, {0, 0, 20, 20}, 0.5f, TBitmapBlending::Blend},
       {"opaque copy", 2, {2, 2, 18, 9}, 1, TBitmapBlending::OpaqueCopy},
   };
-  for (const TCase& t : cases) {
-    TTestSurface s(32, 24, t.Scale);
-    s.Canvas().Fill()->SetColor(0xFF204060);
-    s.Canvas().FillRect({0, 0, 16, 24}, 0, 0, AllCorners, 1.0f);
-    s.Canvas().DrawBitmap(atlas, source, t.Dest, t.Opacity, t.Blending);
-    s.Canvas().EndScene();
+  for (const TRectF source : {TRectF{2, 2, 6, 6}, TRectF{2, 8, 6, 12}})
+    for (const TCase& t : cases) {
+      TTestSurface s(32, 24, t.Scale);
+      s.Canvas().Fill()->SetColor(0xFF204060);
+      s.Canvas().FillRect({0, 0, 16, 24}, 0, 0, AllCorners, 1.0f);
+      s.Canvas().DrawBitmap(atlas, source, t.Dest, t.Opacity, t.Blending);
+      s.Canvas().EndScene();
 
-    cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.Bitmap().Width(),
-                                                           s.Bitmap().Height());
-    cairo_t* cr = cairo_create(expected);
-    cairo_scale(cr, t.Scale, t.Scale);
-    cairo_set_source_rgb(cr, 0x20 / 255.0, 0x40 / 255.0, 0x60 / 255.0);
-    cairo_rectangle(cr, 0, 0, 16, 24);
-    cairo_fill(cr);
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(atlas.Surface(), 2, 2, 4, 4);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
-    cairo_matrix_t m;
-    cairo_matrix_init_scale(&m, 4 / t.Dest.Width(), 4 / t.Dest.Height());
-    cairo_matrix_translate(&m, -t.Dest.Left, -t.Dest.Top);
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    cairo_set_source(cr, pattern);
-    if (t.Blending == TBitmapBlending::OpaqueCopy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, t.Dest.Left, t.Dest.Top, t.Dest.Width(), t.Dest.Height());
-    if (t.Opacity < 1) {
-      cairo_clip(cr);
-      cairo_paint_with_alpha(cr, t.Opacity);
-    } else {
+      cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.Bitmap().Width(),
+                                                             s.Bitmap().Height());
+      cairo_t* cr = cairo_create(expected);
+      cairo_scale(cr, t.Scale, t.Scale);
+      cairo_set_source_rgb(cr, 0x20 / 255.0, 0x40 / 255.0, 0x60 / 255.0);
+      cairo_rectangle(cr, 0, 0, 16, 24);
       cairo_fill(cr);
+      cairo_surface_t* region =
+          cairo_surface_create_for_rectangle(atlas.Surface(), source.Left, source.Top, 4, 4);
+      cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+      cairo_matrix_t m;
+      cairo_matrix_init_scale(&m, 4 / t.Dest.Width(), 4 / t.Dest.Height());
+      cairo_matrix_translate(&m, -t.Dest.Left, -t.Dest.Top);
+      cairo_pattern_set_matrix(pattern, &m);
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+      cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+      cairo_set_source(cr, pattern);
+      if (t.Blending == TBitmapBlending::OpaqueCopy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_rectangle(cr, t.Dest.Left, t.Dest.Top, t.Dest.Width(), t.Dest.Height());
+      if (t.Opacity < 1) {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, t.Opacity);
+      } else {
+        cairo_fill(cr);
+      }
+      cairo_pattern_destroy(pattern);
+      cairo_surface_destroy(region);
+      cairo_destroy(cr);
+      EXPECT_EQ(DevicePixels(s.Bitmap().Surface()), DevicePixels(expected))
+          << t.Name << ", rows from " << source.Top;
+      cairo_surface_destroy(expected);
     }
-    cairo_pattern_destroy(pattern);
-    cairo_surface_destroy(region);
-    cairo_destroy(cr);
-    EXPECT_EQ(DevicePixels(s.Bitmap().Surface()), DevicePixels(expected)) << t.Name;
-    cairo_surface_destroy(expected);
-  }
 }
 
 TEST(CanvasBitmap, RotatedAndClippedBitmapLandsWhereExpected) {

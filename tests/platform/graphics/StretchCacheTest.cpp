@@ -59,7 +59,7 @@ TEST(StretchCache, CopyDrawsTheSamePixelsAsFiltering) {
   const TDraw draws[] = {
       {1, {2, 1, 7, 9}, {3, 2, 35, 12}, 1, TBitmapBlending::Blend, all},      // enlarged
       {1, {0, 0, 12, 12}, {1, 1, 6, 28}, 1, TBitmapBlending::Blend, all},     // shrunk across
-      {1, {4, 0, 5, 12}, {10, 4, 30, 16}, 1, TBitmapBlending::Blend, all},    // a 1-pixel edge
+      {1, {0, 4, 12, 5}, {4, 10, 16, 30}, 1, TBitmapBlending::Blend, all},    // a 1-pixel edge
       {2, {2, 2, 8, 10}, {2.5, 3, 30, 20.5}, 1, TBitmapBlending::Blend, all}, // 2x, half units
       {1, {1, 1, 9, 9}, {0, 0, 37, 23}, 0.6f, TBitmapBlending::Blend, all},   // translucent
       {2, {1, 1, 9, 9}, {4, 4, 36, 26}, 1, TBitmapBlending::OpaqueCopy, all}, // replacing
