@@ -179,39 +179,48 @@ void FillRectFromSource(cairo_t* cr, double x, double y, double w, double h, flo
 
 bool IsNearInteger(double v) { return std::abs(v - std::round(v)) < 1e-4; }
 
-// The premultiplied pixel that every pixel of Region (whole pixels, within a 32-bit Surface)
-// is, if they are all one.
-std::optional<uint32_t> UniformPixel(cairo_surface_t* surface, const TRectF& region) {
-  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return std::nullopt;
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  if (!data) return std::nullopt;
-  const size_t stride = size_t(cairo_image_surface_get_stride(surface));
-  const int left = int(std::lround(region.Left)), top = int(std::lround(region.Top));
-  const int width = int(std::lround(region.Width())), height = int(std::lround(region.Height()));
-  const uint32_t first = reinterpret_cast<const uint32_t*>(data + top * stride)[left];
-  for (int y = top; y < top + height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride) + left;
-    for (int x = 0; x < width; ++x)
-      if (row[x] != first) return std::nullopt;
+// The pixels of a region of whole pixels within a 32-bit image surface, row by row; none for
+// a surface of another kind.
+class TRegionPixels {
+public:
+  TRegionPixels(cairo_surface_t* surface, const TRectF& region) {
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return;
+    cairo_surface_flush(surface);
+    FData = cairo_image_surface_get_data(surface);
+    FStride = size_t(cairo_image_surface_get_stride(surface));
+    FLeft = int(std::lround(region.Left));
+    FTop = int(std::lround(region.Top));
+    FWidth = FData ? int(std::lround(region.Width())) : 0;
+    FHeight = FData ? int(std::lround(region.Height())) : 0;
   }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  const uint32_t* Row(int y) const {
+    return reinterpret_cast<const uint32_t*>(FData + (FTop + y) * FStride) + FLeft;
+  }
+
+private:
+  const unsigned char* FData = nullptr;
+  size_t FStride = 0;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+};
+
+// The premultiplied pixel that every pixel of the region is, if they are all one.
+std::optional<uint32_t> UniformPixel(const TRegionPixels& pixels) {
+  if (pixels.Width() <= 0 || pixels.Height() <= 0) return std::nullopt;
+  const uint32_t first = pixels.Row(0)[0];
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x)
+      if (pixels.Row(y)[x] != first) return std::nullopt;
   return first;
 }
 
-// Whether every row of Region (whole pixels, within a 32-bit Surface) is of one colour.
-bool RowsAreUniform(cairo_surface_t* surface, const TRectF& region) {
-  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  if (!data) return false;
-  const size_t stride = size_t(cairo_image_surface_get_stride(surface));
-  const int left = int(std::lround(region.Left)), top = int(std::lround(region.Top));
-  const int width = int(std::lround(region.Width())), height = int(std::lround(region.Height()));
-  for (int y = top; y < top + height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride) + left;
-    for (int x = 1; x < width; ++x)
-      if (row[x] != row[0]) return false;
-  }
+// Whether every row of the region is of one colour.
+bool RowsAreUniform(const TRegionPixels& pixels) {
+  if (pixels.Width() <= 0) return false;
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 1; x < pixels.Width(); ++x)
+      if (pixels.Row(y)[x] != pixels.Row(y)[0]) return false;
   return true;
 }
 
@@ -502,7 +511,8 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
     // a style's stretched area is such a region (the flat middles of its faces). Not below full
     // opacity: Cairo would fold the opacity into the colour, not apply it as the filtered
     // picture's mask, and round differently.
-    const std::optional<uint32_t> pixel = alpha >= 1 ? UniformPixel(bitmap.Surface(), s) : std::nullopt;
+    const std::optional<uint32_t> pixel =
+        alpha >= 1 ? UniformPixel(TRegionPixels(bitmap.Surface(), s)) : std::nullopt;
     if (pixel) {
       cairo_save(FContext);
       SetSourcePixel(FContext, *pixel);
@@ -534,7 +544,8 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
     // A region stretched across whose rows are each of one colour (a face's gradient from top
     // to bottom) filters to the same colour all along each row. At full opacity only, as for a
     // region of one colour.
-    if (alpha >= 1 && RowsAreUniform(bitmap.Surface(), s) && DrawFromOneColumn(pattern, d, toDevice, blending)) {
+    if (alpha >= 1 && RowsAreUniform(TRegionPixels(bitmap.Surface(), s)) &&
+        DrawFromOneColumn(pattern, d, toDevice, blending)) {
       cairo_pattern_destroy(pattern);
       return;
     }
@@ -598,15 +609,13 @@ bool TCanvas::DrawFromOneColumn(cairo_pattern_t* pattern, const TRectF& dst,
   cairo_fill(cr);
   cairo_destroy(cr);
   // Then each run of equal pixels in it, filled across the destination's width.
-  cairo_surface_flush(column.get());
-  const unsigned char* data = cairo_image_surface_get_data(column.get());
-  const size_t stride = size_t(cairo_image_surface_get_stride(column.get()));
-  const auto pixel = [&](int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride); };
+  const TRegionPixels pixels(column.get(), {0, 0, 1, float(height)});
+  const auto pixel = [&pixels](int y) { return pixels.Row(y)[0]; };
   cairo_save(FContext);
   cairo_identity_matrix(FContext);
-  for (int y = 0; y < height;) {
+  for (int y = 0; y < pixels.Height();) {
     int end = y + 1;
-    while (end < height && pixel(end) == pixel(y)) ++end;
+    while (end < pixels.Height() && pixel(end) == pixel(y)) ++end;
     SetSourcePixel(FContext, pixel(y));
     FillRectFromSource(FContext, left, top + y, width, end - y, 1, blending);
     y = end;
