@@ -542,14 +542,12 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
 
   if (wholePixels && !oneToOne) {
     // A region stretched across whose rows are each of one colour (a face's gradient from top
-    // to bottom) filters to the same colour all along each row. At full opacity only, as for a
-    // region of one colour.
-    if (alpha >= 1 && RowsAreUniform(TRegionPixels(bitmap.Surface(), s)) &&
-        DrawFromOneColumn(pattern, d, toDevice, blending)) {
-      cairo_pattern_destroy(pattern);
-      return;
-    }
-    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending)) {
+    // to bottom) filters to the same colour all along each row. Where no copy is kept yet (a
+    // first paint) one column of it is filtered instead of the whole; a kept copy, drawn in one
+    // go, is cheaper still. At full opacity only, as for a region of one colour.
+    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending) ||
+        (alpha >= 1 && RowsAreUniform(TRegionPixels(bitmap.Surface(), s)) &&
+         DrawFromOneColumn(pattern, d, toDevice, blending))) {
       cairo_pattern_destroy(pattern);
       return;
     }
