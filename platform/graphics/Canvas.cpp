@@ -179,6 +179,20 @@ void FillRectFromSource(cairo_t* cr, double x, double y, double w, double h, flo
 
 bool IsNearInteger(double v) { return std::abs(v - std::round(v)) < 1e-4; }
 
+// Dst's device pixels under ToDevice, when it is mapped without turning onto whole pixels.
+struct TDevicePixels {
+  int Left, Top, Width, Height;
+};
+std::optional<TDevicePixels> WholeDevicePixels(const TRectF& dst, const cairo_matrix_t& toDevice) {
+  if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return std::nullopt;
+  const double x0 = toDevice.xx * dst.Left + toDevice.x0, x1 = toDevice.xx * dst.Right + toDevice.x0;
+  const double y0 = toDevice.yy * dst.Top + toDevice.y0, y1 = toDevice.yy * dst.Bottom + toDevice.y0;
+  if (!IsNearInteger(x0) || !IsNearInteger(x1) || !IsNearInteger(y0) || !IsNearInteger(y1))
+    return std::nullopt;
+  const int left = int(std::lround(x0)), top = int(std::lround(y0));
+  return TDevicePixels{left, top, int(std::lround(x1)) - left, int(std::lround(y1)) - top};
+}
+
 // The pixels of a region of whole pixels within a 32-bit image surface, row by row; none for
 // a surface of another kind.
 class TRegionPixels {
@@ -564,17 +578,12 @@ bool TCanvas::DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const 
                                 const cairo_matrix_t& toDevice, float alpha,
                                 TBitmapBlending blending) {
   // Only an axis-aligned stretch onto whole device pixels looks the same from a copy.
-  if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return false;
-  const double x0 = toDevice.xx * dst.Left + toDevice.x0,
-               x1 = toDevice.xx * dst.Right + toDevice.x0;
-  const double y0 = toDevice.yy * dst.Top + toDevice.y0,
-               y1 = toDevice.yy * dst.Bottom + toDevice.y0;
-  if (!IsNearInteger(x0) || !IsNearInteger(x1) || !IsNearInteger(y0) || !IsNearInteger(y1))
-    return false;
-  const int left = int(std::lround(x0)), top = int(std::lround(y0));
+  const std::optional<TDevicePixels> device = WholeDevicePixels(dst, toDevice);
+  if (!device) return false;
+  const int left = device->Left, top = device->Top;
   const TStretchKey key{int(std::lround(src.Left)),    int(std::lround(src.Top)),
                         int(std::lround(src.Width())), int(std::lround(src.Height())),
-                        int(std::lround(x1)) - left,   int(std::lround(y1)) - top};
+                        device->Width,                 device->Height};
   cairo_surface_t* copy = TStretchCache::Find(bitmap.Surface(), key, CAIRO_FILTER_GOOD);
   if (!copy) return false;
   cairo_save(FContext);
@@ -587,13 +596,9 @@ bool TCanvas::DrawStretchedCopy(const TBitmap& bitmap, const TRectF& src, const 
 
 bool TCanvas::DrawFromOneColumn(cairo_pattern_t* pattern, const TRectF& dst,
                                 const cairo_matrix_t& toDevice, TBitmapBlending blending) {
-  if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return false;
-  const double x0 = toDevice.xx * dst.Left + toDevice.x0, x1 = toDevice.xx * dst.Right + toDevice.x0;
-  const double y0 = toDevice.yy * dst.Top + toDevice.y0, y1 = toDevice.yy * dst.Bottom + toDevice.y0;
-  if (!IsNearInteger(x0) || !IsNearInteger(x1) || !IsNearInteger(y0) || !IsNearInteger(y1)) return false;
-  const int left = int(std::lround(x0)), top = int(std::lround(y0));
-  const int width = int(std::lround(x1)) - left, height = int(std::lround(y1)) - top;
-  if (width <= 0 || height <= 0) return false;
+  const std::optional<TDevicePixels> device = WholeDevicePixels(dst, toDevice);
+  if (!device || device->Width <= 0 || device->Height <= 0) return false;
+  const int left = device->Left, top = device->Top, width = device->Width, height = device->Height;
   // The destination's first column, filtered exactly as the whole would be: the same pattern
   // under the same device transform, shifted by whole pixels.
   TSurfacePtr column(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, height));

@@ -50,12 +50,8 @@ void TBitmapItem::SetLastingPng(std::span<const uint8_t> bytes) {
 
 const TBitmap& TBitmapItem::Bitmap() const {
   if (!FDecoded) {
-    if (FDecodingAhead.valid()) {
-      FDecoded = std::make_unique<TBitmap>(FDecodingAhead.get());
-      FDecoded->SetBitmapScale(FScale);
-    } else {
-      FDecoded = std::make_unique<TBitmap>(TBitmap::FromPng(FPng, FScale));
-    }
+    FDecoded = std::make_unique<TBitmap>(FDecodingAhead.valid() ? FDecodingAhead.get() : TBitmap::FromPng(FPng));
+    FDecoded->SetBitmapScale(FScale);
   }
   return *FDecoded;
 }
