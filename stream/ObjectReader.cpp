@@ -6,6 +6,7 @@
 #include "stream/Resources.h"
 #include "stream/ValueGrammar.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Fmx {
@@ -206,18 +207,66 @@ void TObjectReader::ReadObject(TComponent* parent, int depth) {
   // The child joins its parent before its own properties are read, so that they can rely on it.
   parent->InsertStreamedChild(std::unique_ptr<TComponent>(static_cast<TComponent*>(obj.release())),
                               header.ChildPos);
-  ReadBody(*child, depth);
+  ReadProperties(*child, depth);
+  if (!(depth == 1 && FDeferElementChildren && DeferChildren(*child, depth))) ReadChildren(*child, depth);
   if (FChildRecords && depth == 1)
     FChildRecords->push_back(
         {child, FCursor.Data().subspan(recordStart, FCursor.Position() - recordStart)});
 }
 
 void TObjectReader::ReadBody(TComponent& obj, int depth) {
+  ReadProperties(obj, depth);
+  ReadChildren(obj, depth);
+}
+
+void TObjectReader::ReadProperties(TComponent& obj, int depth) {
   const std::string reportName = obj.Name().empty() ? obj.ClassName() : obj.Name();
   while (FCursor.PeekByte() != 0) ReadPropertyPair(obj, reportName, depth);
   FCursor.ReadByte();
+}
+
+void TObjectReader::ReadChildren(TComponent& obj, int depth) {
   while (FCursor.PeekByte() != 0) ReadObject(&obj, depth + 1);
   FCursor.ReadByte();
+}
+
+bool TObjectReader::DeferChildren(TComponent& obj, int depth) {
+  if (!FLastingData || FCursor.PeekByte() == 0) return false;
+  const std::size_t start = FCursor.Position();
+  const int skipped = FStats.SkippedObjects; // passing over is not skipping: nothing is lost
+  try {
+    while (FCursor.PeekByte() != 0) {
+      ReadHeader();
+      SkipObjectRest(depth + 1);
+    }
+    FCursor.ReadByte();
+  } catch (const EReadError&) {
+    // The stream breaks among them: they are read now, so that what stands before the break is
+    // kept as ever.
+    FStats.SkippedObjects = skipped;
+    FCursor.Seek(start);
+    return false;
+  }
+  FStats.SkippedObjects = skipped;
+  if (!obj.DeferStreamedChildren(FCursor.Data().subspan(start, FCursor.Position() - start))) {
+    FCursor.Seek(start);
+    return false;
+  }
+  // Loaded comes when the children are read.
+  if (auto it = std::find(FLoaded.rbegin(), FLoaded.rend(), &obj); it != FLoaded.rend())
+    FLoaded.erase(std::next(it).base());
+  return true;
+}
+
+void TObjectReader::ReadDeferredChildren(TComponent& parent, std::span<const uint8_t> records) {
+  TObjectReader reader(records, TReadMode::Lenient);
+  if (parent.IsLoading()) reader.FLoaded.push_back(&parent);
+  try {
+    reader.ReadChildren(parent, 1);
+  } catch (const EReadError&) {
+    // Keep what was read before the break.
+  }
+  reader.Finish();
 }
 
 void TObjectReader::ReadPropertyPair(TPersistent& target, const std::string& reportName, int depth) {

@@ -68,6 +68,15 @@ public:
   // Asks the next read to note, in Records, each object directly under the root that was
   // created and read to its end, with its record in the data.
   void NoteChildRecords(std::vector<TChildRecord>* records) { FChildRecords = records; }
+  // Asks the next read to leave unread the children of each object directly under the root,
+  // where the data lasts for the program and the object takes their records to read when they
+  // are first needed (TComponent::DeferStreamedChildren). Such an object stays loading until
+  // then. Children among which the stream breaks are read at once, as without the request.
+  void DeferElementChildren() { FDeferElementChildren = true; }
+
+  // Reads the children records an object deferred (ending with the end-of-children byte) into
+  // it, the object's Loaded first, as its reader would have; a break keeps what was read before.
+  static void ReadDeferredChildren(TComponent& parent, std::span<const uint8_t> records);
 
   std::size_t Position() const { return FCursor.Position(); }
 
@@ -91,6 +100,9 @@ private:
   TClassRef ResolveClass(const std::string& className) const;
   void ReadObject(TComponent* parent, int depth);
   void ReadBody(TComponent& obj, int depth);
+  void ReadProperties(TComponent& obj, int depth);
+  void ReadChildren(TComponent& obj, int depth);
+  bool DeferChildren(TComponent& obj, int depth);
   void ReadPropertyPair(TPersistent& target, const std::string& reportName, int depth);
   void SetStoredProperty(TPersistent& target, const std::string& name, int depth);
   bool ClaimDefinedProperty(TPersistent& target, const std::string& name);
@@ -127,6 +139,7 @@ private:
   int FValueDepth = 0;
   bool FLastingData; // the data is an embedded resource: it lives as long as the program
   std::vector<TChildRecord>* FChildRecords = nullptr;
+  bool FDeferElementChildren = false;
 };
 
 } // namespace Fmx

@@ -96,7 +96,8 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data) {
 }
 
 std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TReadStats* stats,
-                                               std::vector<TStyleRecord>* records) {
+                                               std::vector<TStyleRecord>* records,
+                                               TElementChildren children) {
   if (data.empty()) throw EFilerError(std::string(Msg::CannotLoadStyle));
   // The scan looks through any leading signatures, so one scan serves every round below.
   std::string target = FindStylePlatformTarget(data);
@@ -111,6 +112,7 @@ std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data, TR
   }
   TObjectReader reader(data, TReadMode::Lenient);
   if (records) reader.NoteChildRecords(records);
+  if (children == TElementChildren::ReadWhenNeeded) reader.DeferElementChildren();
   std::unique_ptr<TComponent> root;
   try {
     root = reader.ReadComponent(nullptr);

@@ -25,10 +25,14 @@ std::string FindStylePlatformTarget(std::span<const uint8_t> data);
 // offset of a break counted from the start of Data (the signatures included).
 // Records, when given, receives the record of each element directly under the root that was
 // read whole, as a part of Data.
+// Children, when ReadWhenNeeded, leaves the children of those elements unread where Data is an
+// embedded resource, until something first asks for them.
 using TStyleRecord = TChildRecord;
+enum class TElementChildren : uint8_t { ReadNow, ReadWhenNeeded };
 std::unique_ptr<TComponent> LoadStyleContainer(std::span<const uint8_t> data,
                                                TReadStats* stats = nullptr,
-                                               std::vector<TStyleRecord>* records = nullptr);
+                                               std::vector<TStyleRecord>* records = nullptr,
+                                               TElementChildren children = TElementChildren::ReadNow);
 
 // Wraps an object stream as a style container.
 std::vector<uint8_t> MakeStyleContainer(std::span<const uint8_t> stream);

@@ -4,8 +4,10 @@
 
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
+#include "stream/ObjectReader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Fmx {
 
@@ -76,6 +78,7 @@ void TFmxObject::SetChildIndex(TFmxObject* child, int newIndex) {
 }
 
 void TFmxObject::DeleteChildren() {
+  FDeferredChildren = {}; // never read: nothing to free
   while (!FChildren.empty()) RemoveObject(FChildren.back().get()).reset();
 }
 
@@ -92,7 +95,7 @@ IScene* TFmxObject::Scene() const {
 }
 
 void TFmxObject::StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) {
-  for (std::size_t i = 0; i < FChildren.size(); ++i) {
+  for (std::size_t i = 0; i < Kids().size(); ++i) {
     TFmxObject* child = FChildren[i].get();
     if (auto* animation = ObjectAs<TAnimation>(child))
       animation->StartTrigger(instance, trigger);
@@ -102,11 +105,11 @@ void TFmxObject::StartTriggerAnimation(TFmxObject* instance, const std::string& 
 }
 
 void TFmxObject::RemovingFromRoot(IRoot& root) {
-  for (const auto& child : FChildren) child->RemovingFromRoot(root);
+  for (const auto& child : Kids()) child->RemovingFromRoot(root);
 }
 
 TFmxObject* TFmxObject::FindStyleResource(std::string_view name) const {
-  for (const auto& child : FChildren) {
+  for (const auto& child : Kids()) {
     if (SameText(child->FStyleName, name)) return child.get();
     if (TFmxObject* found = child->FindStyleResource(name)) return found;
   }
@@ -114,7 +117,7 @@ TFmxObject* TFmxObject::FindStyleResource(std::string_view name) const {
 }
 
 void TFmxObject::GetChildren(const std::function<void(TComponent*)>& proc, TComponent*) const {
-  for (const auto& child : FChildren)
+  for (const auto& child : Kids())
     if (child->FStored) proc(child.get());
 }
 
@@ -128,6 +131,18 @@ void TFmxObject::InsertStreamedChild(std::unique_ptr<TComponent> child, int posi
     InsertObject(position, std::move(obj));
   else
     AddObject(std::move(obj));
+}
+
+bool TFmxObject::DeferStreamedChildren(std::span<const uint8_t> records) {
+  if (!FChildren.empty()) return false; // children of its own come first: read them in order
+  FDeferredChildren = records;
+  return true;
+}
+
+void TFmxObject::ReadDeferredChildren() const {
+  // Taken first: reading adds the children through the accessors that lead here.
+  const std::span<const uint8_t> records = std::exchange(FDeferredChildren, {});
+  TObjectReader::ReadDeferredChildren(const_cast<TFmxObject&>(*this), records);
 }
 
 } // namespace Fmx

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
   void SetStyleName(const std::string& v) { FStyleName = v; }
 
   TFmxObject* Parent() const { return FParent; }
-  int ChildrenCount() const { return static_cast<int>(FChildren.size()); }
-  TFmxObject* Children(int index) const { return FChildren.at(index).get(); }
+  int ChildrenCount() const { return static_cast<int>(Kids().size()); }
+  TFmxObject* Children(int index) const { return Kids().at(index).get(); }
   // Position among the parent's children; -1 without a parent.
   int Index() const;
 
@@ -66,6 +67,11 @@ public:
 
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
   void InsertStreamedChild(std::unique_ptr<TComponent> child, int position) override;
+  // A sheet's element takes its children's records from an embedded resource and reads them
+  // when anything first asks for its children (most elements are only ever copied, and a copy
+  // is read from the element's record).
+  bool DeferStreamedChildren(std::span<const uint8_t> records) override;
+  bool ChildrenDeferred() const { return !FDeferredChildren.empty(); }
 
 protected:
   // Called after a child joined or before it leaves; the base does nothing.
@@ -82,10 +88,18 @@ protected:
   virtual IScene* AsScene() { return nullptr; }
 
 private:
+  // The children, read first where they were deferred.
+  const std::vector<std::unique_ptr<TFmxObject>>& Kids() const {
+    if (!FDeferredChildren.empty()) ReadDeferredChildren();
+    return FChildren;
+  }
+  void ReadDeferredChildren() const;
+
   static inline uint64_t FPrepareSerial = 1;
   std::string FStyleName;
   TFmxObject* FParent = nullptr; // the holder of this object, not owned
   std::vector<std::unique_ptr<TFmxObject>> FChildren;
+  mutable std::span<const uint8_t> FDeferredChildren; // their records, in a resource, until read
   bool FStored = true;
   bool FDestroying = false;
 };

@@ -74,9 +74,11 @@ TFmxObject* TStyleManager::ActiveStyleForScene(IScene* scene) {
   std::string name = PlatformStyleName(CurrentPlatform());
   if (auto it = state.Cache.find(name); it != state.Cache.end()) return it->second.get();
 
+  // Most of a sheet's styles are only ever copied, from their records: their children are read
+  // only if something asks for them.
   std::vector<TStyleRecord> records;
   std::unique_ptr<TComponent> loaded =
-      LoadStyleContainer(TResources::Load(name), nullptr, &records);
+      LoadStyleContainer(TResources::Load(name), nullptr, &records, TElementChildren::ReadWhenNeeded);
   if (!loaded || !loaded->Is<TFmxObject>()) return nullptr; // not a sheet: nothing is cached
   auto sheet = std::unique_ptr<TFmxObject>(static_cast<TFmxObject*>(loaded.release()));
   // The styles' copies are read from the sheet's own records.

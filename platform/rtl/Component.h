@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ public:
   virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
     (void)proc;
     (void)root;
+  }
+  // Offered by a reader of data that lasts for the program: the records of this component's
+  // children, ending with the end-of-children byte, for the reader to read when they are first
+  // needed. Answers whether it takes them; the base does not, and its children are read at once.
+  virtual bool DeferStreamedChildren(std::span<const uint8_t> records) {
+    (void)records;
+    return false;
   }
   // Takes a child read from a stream; Position is its stored child position, or -1. The base
   // holds it as a parentless component.

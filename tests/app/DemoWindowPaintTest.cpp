@@ -129,9 +129,28 @@ TEST(DemoWindowPaint, RepaintFromKeptCopiesShowsTheFirstPicture) {
   }
 }
 
+TEST(DemoWindowPaint, TheFirstPaintLeavesTheChildrenOfTheSheetsStylesUnread) {
+  // Every control's copy is read from its style's record; nothing of the first paint needs the
+  // sheet's own elements below the top level.
+  for (int scale : {1, 2}) {
+    TPaintedDemo demo(scale);
+    const TFmxObject& sheet = *TStyleManager::ActiveStyleForScene(&demo.Form());
+    int deferred = 0;
+    for (int i = 0; i < sheet.ChildrenCount(); ++i) {
+      const TFmxObject& style = *sheet.Children(i);
+      if (style.ChildrenDeferred())
+        ++deferred;
+      else
+        EXPECT_EQ(style.ChildrenCount(), 0) << style.StyleName() << " was read whole at " << scale << "x";
+    }
+    EXPECT_GT(deferred, 100) << scale;
+  }
+}
+
 TEST(DemoWindowPaint, ACopyOfEveryStyleIsTheStyleAsItWasRead) {
   // Copies of the embedded sheet's styles are read from the records the styles were read from;
-  // such a copy must write the very bytes the sheet's own element writes.
+  // such a copy must write the very bytes the sheet's own element writes, its children read
+  // when the writer asks for them.
   TPaintedDemo demo(1);
   const TFmxObject& sheet = *TStyleManager::ActiveStyleForScene(&demo.Form());
   ASSERT_GT(sheet.ChildrenCount(), 100);

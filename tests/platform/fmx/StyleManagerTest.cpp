@@ -6,6 +6,7 @@
 #include "platform/fmx/StyleBook.h"
 #include "platform/fmx/StyleChangedMessage.h"
 #include "platform/fmx/StyleContainer.h"
+#include "platform/fmx/StyleCopyCache.h"
 #include "platform/fmx/StyleDescription.h"
 #include "platform/fmx/StyleManager.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -15,6 +16,8 @@
 #include "stream/StyleContainer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Fmx {
 namespace {
@@ -27,9 +30,22 @@ public:
   static inline int Constructed = 0;
 };
 
+// A sheet element that notes, in the order they run, the Loaded calls of its kind.
+class TNotedElement : public TFmxObject {
+  FMX_CLASS(TNotedElement, TFmxObject)
+public:
+  explicit TNotedElement(TComponent* owner = nullptr) : TFmxObject(owner) {}
+  void Loaded() override {
+    TFmxObject::Loaded();
+    LoadOrder.push_back(StyleName());
+  }
+  static inline std::vector<std::string> LoadOrder;
+};
+
 } // namespace
 
 FMX_IMPLEMENT_CLASS(TCountedElement, )
+FMX_IMPLEMENT_CLASS(TNotedElement, )
 
 namespace {
 
@@ -50,15 +66,43 @@ std::vector<uint8_t> SheetBytes(const std::string& target) {
   return MakeStyleContainer(stream);
 }
 
+std::unique_ptr<TNotedElement> Noted(const std::string& styleName) {
+  auto element = std::make_unique<TNotedElement>();
+  element->SetStyleName(styleName);
+  return element;
+}
+
+// A sheet with a nested style: "panel" holds "face", which holds "glyph"; "plain" holds nothing.
+std::vector<uint8_t> NestedSheetBytes() {
+  TStyleContainer root;
+  TFmxObject* panel = root.AddObject(Noted("panel"));
+  panel->AddObject(Noted("face"))->AddObject(Noted("glyph"));
+  root.AddObject(Noted("plain"));
+  return MakeStyleContainer(TObjectWriter::WriteRoot(root));
+}
+
+// The same sheet, broken off inside "glyph".
+std::vector<uint8_t> NestedSheetCutBytes() {
+  std::vector<uint8_t> bytes = NestedSheetBytes();
+  const std::string_view glyph = "glyph";
+  auto at = std::search(bytes.begin(), bytes.end(), glyph.begin(), glyph.end());
+  bytes.erase(at + 2, bytes.end());
+  return bytes;
+}
+
 // Embedded once per process: the resource table keeps the bytes' address.
 void RegisterTestResources() {
   static const std::vector<uint8_t> mac = SheetBytes("[MACOS]");
   static const std::vector<uint8_t> windows = SheetBytes("[MSWINDOWS]");
   static const std::vector<uint8_t> junk = {'J', 'U', 'N', 'K', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  static const std::vector<uint8_t> nested = NestedSheetBytes();
+  static const std::vector<uint8_t> nestedCut = NestedSheetCutBytes();
   static const bool done = [] {
     TResources::Register({"MACSHEET", mac.data(), mac.size()});
     TResources::Register({"WINSHEET", windows.data(), windows.size()});
     TResources::Register({"JUNKSHEET", junk.data(), junk.size()});
+    TResources::Register({"NESTEDSHEET", nested.data(), nested.size()});
+    TResources::Register({"NESTEDCUTSHEET", nestedCut.data(), nestedCut.size()});
     return true;
   }();
   (void)done;
@@ -86,7 +130,7 @@ protected:
   void SetUp() override {
     RegisterTestResources();
     RegisterFmxClasses({TStyleContainer::StaticClass(), TStyleDescription::StaticClass(),
-                        TCountedElement::StaticClass()});
+                        TCountedElement::StaticClass(), TNotedElement::StaticClass()});
     FChanges = TMessageManager::DefaultManager().SubscribeToMessage<TStyleChangedMessage>(
         [this](const TObject*, const TMessageBase& m) {
           Announced.push_back(static_cast<const TStyleChangedMessage&>(m).Value());
@@ -219,6 +263,73 @@ TEST_F(StyleManagerTest, FindStyleDescriptorSearchesDepthFirst) {
   TFmxObject bare;
   EXPECT_EQ(TStyleManager::FindStyleDescriptor(&bare), nullptr);
   EXPECT_EQ(TStyleManager::FindStyleDescriptor(nullptr), nullptr);
+}
+
+// The top-level element of Sheet whose StyleName is Name, found without asking for children.
+TFmxObject* TopLevel(TComponent& sheet, std::string_view name) {
+  auto& root = static_cast<TFmxObject&>(sheet);
+  for (int i = 0; i < root.ChildrenCount(); ++i)
+    if (root.Children(i)->StyleName() == name) return root.Children(i);
+  return nullptr;
+}
+
+TEST_F(StyleManagerTest, AStylesChildrenAreReadWhenFirstAskedFor) {
+  const std::span<const uint8_t> data = TResources::Load("nestedsheet");
+  TNotedElement::LoadOrder.clear();
+  std::unique_ptr<TComponent> eager = LoadStyleContainer(data);
+  EXPECT_EQ(TNotedElement::LoadOrder, (std::vector<std::string>{"panel", "face", "glyph", "plain"}));
+
+  TNotedElement::LoadOrder.clear();
+  std::vector<TStyleRecord> records;
+  std::unique_ptr<TComponent> sheet = LoadStyleContainer(data, nullptr, &records, TElementChildren::ReadWhenNeeded);
+  TFmxObject* panel = TopLevel(*sheet, "panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->ChildrenDeferred());
+  EXPECT_TRUE(panel->IsLoading()); // loaded with its children
+  EXPECT_FALSE(TopLevel(*sheet, "plain")->ChildrenDeferred());
+  EXPECT_EQ(TNotedElement::LoadOrder, (std::vector<std::string>{"plain"}));
+  ASSERT_EQ(records.size(), 2u); // each element's whole record, its children's included
+  EXPECT_EQ(records[0].Element, panel);
+  EXPECT_TRUE(records[0].Record.data() > data.data() &&
+              records[0].Record.data() + records[0].Record.size() < data.data() + data.size());
+  // A copy is read from the record, and leaves the element's children unread.
+  TStyleCopyCache::Instance().AdoptRecords(static_cast<TFmxObject&>(*sheet), records);
+  std::unique_ptr<TFmxObject> copy = TStyleCopyCache::Instance().Take(*panel);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->FindStyleResource("glyph"), nullptr);
+  EXPECT_TRUE(panel->ChildrenDeferred());
+  TStyleCopyCache::Instance().Clear();
+
+  // The first question that needs them reads them, the element's own Loaded first.
+  TNotedElement::LoadOrder.clear();
+  EXPECT_NE(static_cast<TFmxObject&>(*sheet).FindStyleResource("glyph"), nullptr);
+  EXPECT_EQ(TNotedElement::LoadOrder, (std::vector<std::string>{"panel", "face", "glyph"}));
+  EXPECT_FALSE(panel->ChildrenDeferred());
+  EXPECT_FALSE(panel->IsLoading());
+  EXPECT_EQ(TObjectWriter::WriteRoot(*sheet), TObjectWriter::WriteRoot(*eager));
+
+  // A child added before they are read comes after them.
+  std::unique_ptr<TComponent> again = LoadStyleContainer(data, nullptr, nullptr, TElementChildren::ReadWhenNeeded);
+  TFmxObject* panelAgain = TopLevel(*again, "panel");
+  panelAgain->AddObject(Noted("added"));
+  ASSERT_EQ(panelAgain->ChildrenCount(), 2);
+  EXPECT_EQ(panelAgain->Children(0)->StyleName(), "face");
+  EXPECT_EQ(panelAgain->Children(1)->StyleName(), "added");
+}
+
+TEST_F(StyleManagerTest, ChildrenAreReadAtOnceWhereTheStreamBreaksAmongThemOrItsBytesDoNotLast) {
+  const std::span<const uint8_t> cut = TResources::Load("nestedcutsheet");
+  const std::vector<uint8_t> passing(TResources::Load("nestedsheet").begin(), TResources::Load("nestedsheet").end());
+  for (std::span<const uint8_t> data : {cut, std::span<const uint8_t>(passing)}) {
+    std::unique_ptr<TComponent> eager = LoadStyleContainer(data);
+    std::unique_ptr<TComponent> sheet = LoadStyleContainer(data, nullptr, nullptr, TElementChildren::ReadWhenNeeded);
+    TFmxObject* panel = TopLevel(*sheet, "panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ChildrenDeferred());
+    ASSERT_EQ(panel->ChildrenCount(), 1);
+    EXPECT_EQ(panel->Children(0)->StyleName(), "face");
+    EXPECT_EQ(TObjectWriter::WriteRoot(*sheet), TObjectWriter::WriteRoot(*eager));
+  }
 }
 
 TEST_F(StyleManagerTest, AStyleBookAnnouncesItsSheet) {
