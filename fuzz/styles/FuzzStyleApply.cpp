@@ -1,15 +1,22 @@
 // A style sheet from outside, the way `kivra render` and `kivra sheet` take one: loaded
 // leniently, made the active style, every style applied to a plain control of an offscreen
 // scene, painted, then painted again with every flag a style reacts to set. Any input either
-// draws or draws nothing; it never crashes, hangs or takes memory without bound.
+// draws or draws nothing; it never crashes, hangs or takes memory without bound. The same bytes
+// embedded, read with the styles' children left until asked for, give the same sheet.
 
 #include "platform/fmx/OffscreenScene.h"
 #include "platform/fmx/StyleManager.h"
 #include "platform/fmx/controls/StyleProbe.h"
 #include "platform/rtl/SysUtils.h"
+#include "stream/ObjectWriter.h"
+#include "stream/Resources.h"
 #include "stream/StyleContainer.h"
 #include "tools/kivra/RenderScene.h"
 #include "tools/kivra/ToolClasses.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -46,6 +53,27 @@ void ApplyAndPaint(TFmxObject& sheet) {
   scene.Host().MouseUp(Native::TMouseButton::Left, {}, inside);
 }
 
+// The same bytes as an embedded resource, read with the styles' children left for later: the
+// sheet, once everything is asked for, must write back what the sheet read whole writes.
+void CheckLaterReading(std::span<const uint8_t> data, const TComponent& whole) {
+  static std::vector<uint8_t> lasting(std::size_t(1) << 20);
+  static const bool registered = (TResources::Register({"FUZZSHEET", lasting.data(), lasting.size()}), true);
+  (void)registered;
+  if (data.empty() || data.size() > lasting.size()) return;
+  std::copy(data.begin(), data.end(), lasting.begin());
+  std::vector<uint8_t> expected, got;
+  try {
+    expected = TObjectWriter::WriteRoot(whole);
+    std::unique_ptr<TComponent> later =
+        LoadStyleContainer({lasting.data(), data.size()}, nullptr, nullptr, TElementChildren::ReadWhenNeeded);
+    if (!later) __builtin_trap();
+    got = TObjectWriter::WriteRoot(*later);
+  } catch (const Exception&) {
+    return; // a sheet the writer refuses says nothing of how it was read
+  }
+  if (got != expected) __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -61,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (!ObjectAs<TFmxObject>(loaded.get())) return 0;
+  CheckLaterReading({data, size}, *loaded);
   auto* sheet = static_cast<TFmxObject*>(loaded.release());
   TStyleManager::SetStyle(std::unique_ptr<TFmxObject>(sheet));
   try {
