@@ -4,10 +4,12 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <algorithm>
 #include <bit>
+#include <system_error>
 
 namespace Native {
 
@@ -84,6 +86,7 @@ std::unique_ptr<TX11Framebuffer> TX11Framebuffer::Create(Display* display, unsig
   std::unique_ptr<TX11Framebuffer> framebuffer(
       new TX11Framebuffer(display, window, std::move(segment)));
   framebuffer->WarmUp();
+  framebuffer->MapPagesAhead();
   return framebuffer;
 }
 
@@ -92,6 +95,7 @@ TX11Framebuffer::TX11Framebuffer(Display* display, unsigned long window,
     : FDisplay(display), FWindow(window), FSegment(std::move(segment)) {}
 
 TX11Framebuffer::~TX11Framebuffer() {
+  if (FPagesMapped.valid()) FPagesMapped.wait();
   XShmDetach(FDisplay, &FSegment->Info);
   XFreeGC(FDisplay, FSegment->Gc);
   // The server lets go of the segment when it reads the detachment.
@@ -102,6 +106,7 @@ TX11Framebuffer::~TX11Framebuffer() {
 }
 
 uint8_t* TX11Framebuffer::Pixels() const {
+  if (FPagesMapped.valid()) FPagesMapped.wait();
   return reinterpret_cast<uint8_t*>(FSegment->Image->data);
 }
 
@@ -120,6 +125,19 @@ void TX11Framebuffer::WarmUp() {
                  0, 0, 0, 1, unsigned(h), False);
   XFreePixmap(FDisplay, scratch);
   XFlush(FDisplay);
+}
+
+void TX11Framebuffer::MapPagesAhead() {
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; an older kernel refuses it, and the pages fault in as ever
+#endif
+  void* pixels = FSegment->Info.shmaddr;
+  const std::size_t size = std::size_t(Stride()) * std::size_t(Height());
+  try {
+    FPagesMapped = std::async(std::launch::async, [pixels, size] { madvise(pixels, size, MADV_POPULATE_WRITE); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the pages fault in as they are first drawn.
+  }
 }
 
 void TX11Framebuffer::Put(int x, int y, int w, int h) {

@@ -10,9 +10,15 @@
 // wide), without waiting for it: the server does that while the program is still getting its
 // first picture ready, and the first real put costs what any later one does.
 //
+// Our own first write to each page costs a fault as well (some 5 ms at 1x and 20 ms at 2x on a
+// virtual machine, most of the first paint's clearing of the window): a new framebuffer has the
+// kernel map all its pages for writing at once, in a thread of its own, while the first picture
+// is got ready; the first use of the pixels waits for that.
+//
 // The segment is readable and writable by its owner only.
 
 #include <cstdint>
+#include <future>
 #include <memory>
 
 typedef struct _XDisplay Display;
@@ -46,10 +52,13 @@ private:
   TX11Framebuffer(Display* display, unsigned long window, std::unique_ptr<TSegment> segment);
   // Has the server read every page of the segment (see above).
   void WarmUp();
+  // Has the kernel map every page of the segment for our writes (see above).
+  void MapPagesAhead();
 
   Display* FDisplay;
   unsigned long FWindow;
   std::unique_ptr<TSegment> FSegment;
+  std::future<void> FPagesMapped; // until the pages are mapped
 };
 
 } // namespace Native
