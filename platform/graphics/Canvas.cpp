@@ -519,21 +519,24 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
                         IsNearInteger(deviceToPattern.x0) && IsNearInteger(deviceToPattern.y0);
   const bool wholePixels = IsNearInteger(s.Left) && IsNearInteger(s.Top) &&
                            IsNearInteger(s.Right) && IsNearInteger(s.Bottom);
-  if (!oneToOne && wholePixels) {
+  // A region of whole pixels that is filtered, not copied one to one.
+  const bool stretched = wholePixels && !oneToOne;
+  std::optional<TRegionPixels> pixels; // scanned at full opacity only (see below)
+  if (stretched) {
     // Filtering a region of one colour gives that colour wherever it samples: the region is
     // filled with it, which is far cheaper than filtering and needs no stretched copy. Most of
     // a style's stretched area is such a region (the flat middles of its faces). Not below full
     // opacity: Cairo would fold the opacity into the colour, not apply it as the filtered
     // picture's mask, and round differently.
-    const std::optional<uint32_t> pixel =
-        alpha >= 1 ? UniformPixel(TRegionPixels(bitmap.Surface(), s)) : std::nullopt;
-    if (pixel) {
+    if (alpha >= 1) pixels.emplace(bitmap.Surface(), s);
+    if (const std::optional<uint32_t> pixel = pixels ? UniformPixel(*pixels) : std::nullopt) {
       cairo_save(FContext);
       SetSourcePixel(FContext, *pixel);
       FillRectFromSource(FContext, d.Left, d.Top, d.Width(), d.Height(), alpha, blending);
       cairo_restore(FContext);
       return;
     }
+    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending)) return;
   }
 
   // A filtered region on whole pixels is drawn from a sub-surface, so that filtering at its
@@ -541,7 +544,7 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
   // A plain copy samples nothing outside the region and needs none.
   cairo_surface_t* source = bitmap.Surface();
   TSurfacePtr region;
-  if (wholePixels && !oneToOne) {
+  if (stretched) {
     region.reset(cairo_surface_create_for_rectangle(source, std::round(s.Left), std::round(s.Top),
                                                     std::round(s.Width()), std::round(s.Height())));
     source = region.get();
@@ -554,17 +557,13 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(pattern, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
 
-  if (wholePixels && !oneToOne) {
-    // A region stretched across whose rows are each of one colour (a face's gradient from top
-    // to bottom) filters to the same colour all along each row. Where no copy is kept yet (a
-    // first paint) one column of it is filtered instead of the whole; a kept copy, drawn in one
-    // go, is cheaper still. At full opacity only, as for a region of one colour.
-    if (DrawStretchedCopy(bitmap, s, d, toDevice, alpha, blending) ||
-        (alpha >= 1 && RowsAreUniform(TRegionPixels(bitmap.Surface(), s)) &&
-         DrawFromOneColumn(pattern, d, toDevice, blending))) {
-      cairo_pattern_destroy(pattern);
-      return;
-    }
+  // A region stretched across whose rows are each of one colour (a face's gradient from top to
+  // bottom) filters to the same colour all along each row: where no copy is kept yet (a first
+  // paint), one column of it is filtered instead of the whole. At full opacity only, as for a
+  // region of one colour.
+  if (pixels && RowsAreUniform(*pixels) && DrawFromOneColumn(pattern, d, toDevice, blending)) {
+    cairo_pattern_destroy(pattern);
+    return;
   }
 
   cairo_save(FContext);
