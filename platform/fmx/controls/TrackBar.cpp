@@ -80,12 +80,16 @@ float TTrackBar::ThumbSize() const {
   return std::min(size, Length());
 }
 
+float TTrackBar::ThumbOffset() const {
+  const float range = FMax - FMin;
+  return range > 0 ? (Length() - ThumbSize()) * (FValue - FMin) / range : 0;
+}
+
 TRectF TTrackBar::ThumbRect() const {
   const float size = ThumbSize();
-  const float range = FMax - FMin;
-  const float offset = range > 0 ? (Length() - size) * (FValue - FMin) / range : 0;
+  const float offset = ThumbOffset();
   if (Horizontal()) return TRectF(TPointF(offset, 0), size, Height());
-  return TRectF(TPointF(0, offset), Width(), size);
+  return TRectF(TPointF(0, Height() - offset - size), Width(), size);
 }
 
 float TTrackBar::ValueForOffset(float offset) const {
@@ -115,6 +119,9 @@ void TTrackBar::ChooseParts() {
     FTrack->SetVisible(true);
     FHighlight = part(Horizontal() ? "htrack.highlight" : "vtrack.highlight");
     if (!FHighlight || FHighlight->Parent() != FTrack) FHighlight = part("highlight");
+    // The filled part starts where Min is: a vertical bar fills upwards from the bottom, as a
+    // vertical progress bar does.
+    if (FHighlight) FHighlight->SetAlign(Horizontal() ? TAlignLayout::Left : TAlignLayout::Bottom);
   }
   if (FThumb) {
     FThumb->SetVisible(true);
@@ -130,8 +137,10 @@ void TTrackBar::PlaceThumb() {
     FThumb->SetBounds(placed.Left, placed.Top, placed.Width(), placed.Height());
   }
   if (FHighlight && FTrack) {
-    // The highlight reaches from the track's start to the thumb's centre.
-    const TPointF trackStart = AbsoluteToLocal(FTrack->LocalToAbsolute({0, 0}));
+    // The highlight reaches from the track's start (its left or bottom end) to the thumb's
+    // centre.
+    const TPointF trackStart =
+        AbsoluteToLocal(FTrack->LocalToAbsolute({0, Horizontal() ? 0 : FTrack->Height()}));
     const float reach = std::max(0.0f, std::round(Along(r.CenterPoint()) - Along(trackStart)));
     if (Horizontal())
       FHighlight->SetWidth(reach);
@@ -197,9 +206,8 @@ void TTrackBar::MouseDown(Native::TMouseButton button, Native::TShiftState shift
   TStyledControl::MouseDown(button, shift, local);
   if (button != Native::TMouseButton::Left) return;
   FocusOnPress();
-  const TRectF thumb = ThumbRect();
   const float at = Along(local);
-  const float start = Along(thumb.TopLeft());
+  const float start = ThumbOffset();
   const float size = ThumbSize();
   if (at < start || at >= start + size) {
     // A press beside the thumb brings the thumb's centre there and drags it from its centre.
@@ -225,20 +233,26 @@ void TTrackBar::MouseUp(Native::TMouseButton button, Native::TShiftState shift, 
   TStyledControl::MouseUp(button, shift, local);
 }
 
+TRangeNavigation TTrackBar::Navigation() const {
+  return {FMin, FMax, FFrequency > 0 ? FFrequency : FSmallChange, 0};
+}
+
 void TTrackBar::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   TStyledControl::KeyDown(key, keyChar, shift);
-  const float step = FFrequency > 0 ? FFrequency : FSmallChange;
-  switch (key) {
-  case Native::vkLeft:
-  case Native::vkUp: SetValue(FValue - step); break;
-  case Native::vkRight:
-  case Native::vkDown: SetValue(FValue + step); break;
-  case Native::vkHome: SetValue(FMin); break;
-  case Native::vkEnd: SetValue(FMax); break;
-  default: return;
-  }
+  const std::optional<float> v = Navigation().ValueForKey(key, FValue);
+  if (!v) return;
+  SetValue(*v);
   key = Native::vkNone;
   keyChar = 0;
+}
+
+void TTrackBar::MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
+  TStyledControl::MouseWheel(shift, wheelDelta, handled);
+  if (handled) return;
+  const float before = FValue;
+  SetValue(Navigation().ValueForWheel(wheelDelta, FValue));
+  // At either end the turn is left to the controls above (a scrolling parent).
+  handled = FValue != before;
 }
 
 } // namespace Fmx

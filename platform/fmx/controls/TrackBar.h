@@ -8,8 +8,11 @@
 //   free   = length - thumb size
 //   offset = free * (Value - Min) / (Max - Min)           (0 when Max <= Min)
 //
-// Value grows rightwards (horizontal) or downwards (vertical). With a Frequency above 0 it is
-// kept on the steps Min + k * Frequency. The bar handles the pointer itself (the thumb of its
+// Value grows rightwards (horizontal) or upwards (vertical: Min at the bottom, and offset
+// counts from the bottom), and the highlight is aligned to the track's start, its left or
+// bottom end. With a Frequency above 0, Value is kept on the steps Min + k * Frequency. Keys
+// (while focused) and the wheel (over the bar) move it by TRangeNavigation with a step of
+// Frequency, or SmallChange without one. The bar handles the pointer itself (the thumb of its
 // copy is not hit-tested), one event at a time:
 //
 //   state     event                    next      effect
@@ -17,15 +20,15 @@
 //   idle      left down on the track   dragging  Value puts the thumb's centre at the pointer
 //   dragging  move                     dragging  Value puts the grab point under the pointer
 //   dragging  left up                  idle      thumb released
-//   idle      Left/Up, Right/Down      idle      (focused) one step down or up: Frequency, or
-//                                                SmallChange without one
-//   idle      Home, End                idle      (focused) Min, Max
+//   idle      a range key              idle      (focused) Value as TRangeNavigation says
+//   idle      wheel                    idle      a step a notch; unhandled at either end
 //
 // A press focuses the bar when it can take the focus; otherwise, with CanParentFocus, the
 // nearest control above it that can. A vertical bar lies sideways: the style's FixedHeight
 // sizes its width.
 
 #include "platform/fmx/StyledControl.h"
+#include "platform/fmx/controls/RangeNavigation.h"
 
 #include <functional>
 
@@ -55,7 +58,7 @@ public:
   // The thumb's rectangle for the current values, in the bar's coordinates, before the
   // thumb's own margins.
   TRectF ThumbRect() const;
-  // The value whose thumb starts Offset units along the bar.
+  // The value whose thumb starts Offset units along the bar (from its left or bottom end).
   float ValueForOffset(float offset) const;
   bool Dragging() const { return FDragging; }
 
@@ -66,6 +69,7 @@ public:
   void MouseMove(Native::TShiftState shift, TPointF local) override;
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
+  void MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) override;
   void Loaded() override;
 
 protected:
@@ -77,9 +81,13 @@ protected:
 private:
   bool Horizontal() const { return FOrientation == TOrientation::Horizontal; }
   float Length() const { return Horizontal() ? Width() : Height(); }
-  float Along(TPointF p) const { return Horizontal() ? p.X : p.Y; }
+  // How far P lies along the bar from the end where Min is (the left, or the bottom).
+  float Along(TPointF p) const { return Horizontal() ? p.X : Height() - p.Y; }
   float ThumbSize() const;
+  // How far the thumb lies from the end where Min is.
+  float ThumbOffset() const;
   float Constrain(float v) const;
+  TRangeNavigation Navigation() const;
   void ChooseParts();
   void PlaceThumb();
   void SetThumbPressed(bool v);

@@ -1,5 +1,6 @@
-// Track bars under the Sierra sheet: the parts of their orientation, the thumb placed by value,
-// the highlight reaching the thumb's centre, dragging, clicking the track, keys and focus.
+// Track bars under the Sierra sheet: the parts of their orientation, the thumb placed by value
+// (Min at the left, or at the bottom), the highlight reaching from there to the thumb's centre,
+// dragging, clicking the track, keys, the wheel and focus.
 
 #include "platform/fmx/Layout.h"
 #include "platform/fmx/StyleBook.h"
@@ -65,7 +66,9 @@ TEST_F(TrackBars, HighlightReachesTheThumbCentre) {
       {TOrientation::Horizontal, 50, {48, 0, 67, 19}, 58},    // the demo's TrackBar1
       {TOrientation::Horizontal, 100, {96, 0, 115, 19}, 106},
       {TOrientation::Vertical, 50, {0, 57, 19, 76}, 67},      // the demo's TrackBar2
-      {TOrientation::Vertical, 25, {0, 28.5f, 19, 47.5f}, 38},
+      // Min at the bottom: 25 puts the thumb 28.5 units above it, the highlight below it.
+      {TOrientation::Vertical, 25, {0, 85.5f, 19, 104.5f}, 38},
+      {TOrientation::Vertical, 100, {0, 0, 19, 19}, 124},
   };
   for (const TCase& c : cases) {
     const bool horizontal = c.Orientation == TOrientation::Horizontal;
@@ -82,20 +85,34 @@ TEST_F(TrackBars, HighlightReachesTheThumbCentre) {
   }
 }
 
-TEST_F(TrackBars, PixelsShowBlueUpToTheThumbAndGreyAfterIt) {
+TEST_F(TrackBars, PixelsShowBlueFromMinToTheThumbAndGreyAfterIt) {
   TTrackBar* h = AddBar(Bounds(10, 10, 115, 19), TOrientation::Horizontal);
   TTrackBar* v = AddBar(Bounds(200, 10, 19, 133), TOrientation::Vertical);
-  // At 25 the thumb covers 24..43 along the bar; at 75, 72..91.
+  // At 25 the thumb covers 24..43 along the bar from Min (the left, or the bottom at 143);
+  // at 75, 72..91.
   h->SetValue(25);
   v->SetValue(25);
-  for (TPointF p : {TPointF{10 + 15, 19.5f}, TPointF{209.5f, 10 + 15}})
+  for (TPointF p : {TPointF{10 + 15, 19.5f}, TPointF{209.5f, 143 - 15}})
     EXPECT_TRUE(IsBlue(PixelAt(p))) << p.X << "," << p.Y << " " << Describe(PixelAt(p));
-  for (TPointF p : {TPointF{10 + 60, 19.5f}, TPointF{209.5f, 10 + 60}, TPointF{10 + 100, 19.5f}})
+  for (TPointF p : {TPointF{10 + 60, 19.5f}, TPointF{209.5f, 143 - 60}, TPointF{10 + 100, 19.5f},
+                    TPointF{209.5f, 143 - 100}})
     EXPECT_TRUE(IsGrey(PixelAt(p))) << p.X << "," << p.Y << " " << Describe(PixelAt(p));
   h->SetValue(75);
   v->SetValue(75);
-  for (TPointF p : {TPointF{10 + 60, 19.5f}, TPointF{209.5f, 10 + 60}})
+  for (TPointF p : {TPointF{10 + 60, 19.5f}, TPointF{209.5f, 143 - 60}})
     EXPECT_TRUE(IsBlue(PixelAt(p))) << p.X << "," << p.Y << " " << Describe(PixelAt(p));
+}
+
+TEST_F(TrackBars, DraggingAVerticalThumbUpRaisesTheValue) {
+  TTrackBar* bar = AddBar(Bounds(200, 10, 19, 133), TOrientation::Vertical);
+  bar->SetValue(50); // the thumb covers 57..76 from the top (67..86 in the scene)
+  Move({209, 76});
+  Down({209, 76});
+  Move({209, 76 - 24}); // 24 of the 114 free units up
+  Up({209, 76 - 24});
+  EXPECT_NEAR(bar->Value(), 50 + 2400.0f / 114, 0.01f);
+  ClickAt({209, 140}); // near the bottom: the thumb's centre comes there, its lowest place
+  EXPECT_EQ(bar->Value(), 0);
 }
 
 TEST_F(TrackBars, DraggingTheThumbMovesTheValueAndPressesTheKnob) {
@@ -147,7 +164,9 @@ TEST_F(TrackBars, ClickingTheTrackBringsTheThumbCentreThere) {
   }
 }
 
-TEST_F(TrackBars, KeysStepTheValueWhenFocused) {
+TEST_F(TrackBars, KeysAndTheWheelMoveTheValueTheWayTheArrowPoints) {
+  // One table for both orientations: a vertical bar has Min at the bottom, so Up raises it
+  // there as Right does on a horizontal one.
   TTrackBar* h = AddBar(Bounds(10, 10, 115, 19), TOrientation::Horizontal);
   TTrackBar* v = AddBar(Bounds(200, 10, 19, 133), TOrientation::Vertical);
   h->SetValue(50);
@@ -156,24 +175,66 @@ TEST_F(TrackBars, KeysStepTheValueWhenFocused) {
   ClickAt({10 + 57.5f, 19}); // on the thumb: focuses, leaves the value
   ASSERT_EQ(Scene.Host().Focused(), h);
   struct TCase {
-    uint16_t Key;
+    uint16_t Key; // or 0 for a notch of the wheel by Wheel
+    int Wheel;
     float Frequency, Value;
   };
   const TCase cases[] = {
-      {Native::vkRight, 0, 51}, {Native::vkLeft, 0, 50}, {Native::vkLeft, 0, 49},
-      {Native::vkEnd, 0, 100},  {Native::vkRight, 0, 100}, {Native::vkHome, 0, 0},
-      {Native::vkUp, 0, 0},     {Native::vkDown, 10, 10},  {Native::vkRight, 10, 20},
+      {Native::vkRight, 0, 0, 51},  {Native::vkLeft, 0, 0, 50},   {Native::vkUp, 0, 0, 51},
+      {Native::vkDown, 0, 0, 50},   {Native::vkLeft, 0, 0, 49},   {Native::vkPrior, 0, 0, 59},
+      {Native::vkNext, 0, 0, 49},   {Native::vkEnd, 0, 0, 100},   {Native::vkRight, 0, 0, 100},
+      {Native::vkPrior, 0, 0, 100}, {0, 120, 0, 100},             {0, -120, 0, 99},
+      {0, -240, 0, 97},             {0, 60, 0, 97.5f},            {Native::vkHome, 0, 0, 0},
+      {Native::vkDown, 0, 0, 0},    {Native::vkNext, 0, 0, 0},    {0, -120, 0, 0},
+      {Native::vkUp, 0, 10, 10},    {Native::vkRight, 0, 10, 20}, {Native::vkPrior, 0, 10, 30},
+      {0, 120, 10, 40},             {Native::vkNext, 0, 10, 30},
   };
-  for (const TCase& c : cases) {
-    h->SetFrequency(c.Frequency);
-    Key(c.Key);
-    EXPECT_EQ(h->Value(), c.Value) << c.Key;
+  for (TTrackBar* bar : {h, v}) {
+    SCOPED_TRACE(bar == h ? "horizontal" : "vertical");
+    Scene.Host().SetFocused(bar);
+    bar->SetFrequency(0);
+    bar->SetValue(50);
+    const TPointF over = bar->LocalToAbsolute(bar->LocalRect().CenterPoint());
+    Move(over);
+    for (const TCase& c : cases) {
+      bar->SetFrequency(c.Frequency);
+      if (c.Key) {
+        Key(c.Key);
+      } else {
+        const float before = bar->Value();
+        const bool handled = Scene.Host().MouseWheel({}, c.Wheel);
+        EXPECT_EQ(handled, bar->Value() != before) << "at either end the wheel is the parent's";
+      }
+      EXPECT_FLOAT_EQ(bar->Value(), c.Value) << "key " << c.Key << ", wheel " << c.Wheel;
+    }
   }
-  // A vertical bar grows downwards: Down adds.
+}
+
+TEST_F(TrackBars, TheThumbFollowsTheArrowOnTheScreen) {
+  // Up lifts a vertical thumb, End puts it at the top with the blue below it; Right moves a
+  // horizontal one right.
+  TTrackBar* h = AddBar(Bounds(10, 10, 115, 19), TOrientation::Horizontal);
+  TTrackBar* v = AddBar(Bounds(200, 10, 19, 133), TOrientation::Vertical);
+  h->SetValue(50);
   v->SetValue(50);
+  const auto thumbAt = [](TTrackBar* bar, const char* name) {
+    return Part<TControl>(*bar, name)->GetAbsoluteRect().CenterPoint();
+  };
+  Scene.Host().SetFocused(h);
+  const TPointF hBefore = thumbAt(h, "hthumb");
+  Key(Native::vkRight);
+  EXPECT_GT(thumbAt(h, "hthumb").X, hBefore.X);
   Scene.Host().SetFocused(v);
-  Key(Native::vkDown);
-  EXPECT_EQ(v->Value(), 51);
+  const TPointF vBefore = thumbAt(v, "vthumb");
+  Key(Native::vkUp);
+  EXPECT_LT(thumbAt(v, "vthumb").Y, vBefore.Y);
+  Key(Native::vkEnd);
+  EXPECT_FLOAT_EQ(thumbAt(v, "vthumb").Y, 10 + 9.5f) << "End: at the top";
+  EXPECT_TRUE(IsBlue(PixelAt({209.5f, 10 + 40})));
+  EXPECT_TRUE(IsBlue(PixelAt({209.5f, 10 + 125})));
+  Key(Native::vkHome);
+  EXPECT_FLOAT_EQ(thumbAt(v, "vthumb").Y, 143 - 9.5f) << "Home: at the bottom";
+  EXPECT_TRUE(IsGrey(PixelAt({209.5f, 10 + 40})));
 }
 
 TEST_F(TrackBars, TheThumbOfAFocusedBarShowsItsNormalFace) {
