@@ -64,7 +64,11 @@ void TArcDial::MouseMove(Native::TShiftState shift, TPointF local) {
   // The shorter way round from the last point: a turn across 180 degrees is not a jump.
   float turned = std::remainder(angle - FLastAngle, 360.0f);
   FLastAngle = angle;
-  float v = std::fmod(FValue + turned, 360.0f);
+  SetWrappedValue(FValue + turned);
+}
+
+void TArcDial::SetWrappedValue(float v) {
+  v = std::fmod(v, 360.0f);
   if (v < 0) v += 360;
   SetValue(v);
 }
@@ -75,6 +79,22 @@ void TArcDial::MouseUp(Native::TMouseButton button, Native::TShiftState shift, T
     UpdateParts();
   }
   TStyledControl::MouseUp(button, shift, local);
+}
+
+void TArcDial::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  TStyledControl::KeyDown(key, keyChar, shift);
+  const std::optional<float> v = Navigation.ValueForKey(key, FValue);
+  if (!v) return;
+  SetWrappedValue(*v);
+  key = Native::vkNone;
+  keyChar = 0;
+}
+
+void TArcDial::MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) {
+  TStyledControl::MouseWheel(shift, wheelDelta, handled);
+  if (handled || wheelDelta == 0) return;
+  SetWrappedValue(Navigation.ValueForWheel(wheelDelta, FValue));
+  handled = true;
 }
 
 } // namespace Fmx

@@ -95,5 +95,40 @@ TEST_F(RangeControls, DialDotTurnsCounterClockwiseFromThreeOClock) {
   EXPECT_EQ(Part<TControl>(*dial, "tracktext")->Opacity(), 0) << "no read-out without a drag";
 }
 
+TEST_F(RangeControls, DialTurnsByKeysAndTheWheelAndWrapsRound) {
+  // A degree an arrow or a notch, 36 a page; Home and End the ends of the turn (0 and 359).
+  auto* dial = Add<TArcDial>(Bounds(20, 20, 81, 73));
+  Move({20 + 40.5f, 20 + 36.5f});
+  Key(Native::vkUp);
+  EXPECT_EQ(dial->Value(), 0) << "not focused yet";
+  EXPECT_TRUE(Scene.Host().MouseWheel({}, 120)) << "the wheel needs no focus";
+  EXPECT_EQ(dial->Value(), 1);
+  Scene.Host().SetFocused(dial);
+  struct TCase {
+    uint16_t Key; // or 0 for the wheel by Wheel
+    int Wheel;
+    float Value;
+  };
+  const TCase cases[] = {
+      {Native::vkUp, 0, 2},      {Native::vkRight, 0, 3},  {Native::vkDown, 0, 2},
+      {Native::vkLeft, 0, 1},    {Native::vkPrior, 0, 37}, {Native::vkNext, 0, 1},
+      {Native::vkNext, 0, 325},  {Native::vkPrior, 0, 1},  {Native::vkEnd, 0, 359},
+      {Native::vkRight, 0, 0},   {Native::vkLeft, 0, 359}, {Native::vkHome, 0, 0},
+      {0, -120, 359},            {0, 240, 1},              {0, -60, 0.5f},
+  };
+  for (const TCase& c : cases) {
+    if (c.Key)
+      Key(c.Key);
+    else
+      EXPECT_TRUE(Scene.Host().MouseWheel({}, c.Wheel));
+    EXPECT_FLOAT_EQ(dial->Value(), c.Value) << "key " << c.Key << ", wheel " << c.Wheel;
+    EXPECT_FLOAT_EQ(Part<TControl>(*dial, "tick")->RotationAngle(), -c.Value);
+  }
+  uint16_t tab = Native::vkTab;
+  char32_t none = 0;
+  dial->KeyDown(tab, none, {});
+  EXPECT_EQ(tab, Native::vkTab) << "other keys are left to the form";
+}
+
 } // namespace
 } // namespace Fmx::Test
