@@ -3,10 +3,10 @@
 #include "platform/fmx/Control.h"
 #include "platform/fmx/ControlAligner.h"
 #include "platform/fmx/StyledControl.h"
+#include "platform/fmx/TabGroup.h"
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace Fmx {
 
@@ -115,24 +115,45 @@ void TRootHost::KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shif
   if (FFocused) FFocused->KeyUp(key, keyChar, shift);
 }
 
-static void CollectTabStops(const TFmxObject& parent, std::vector<TControl*>& out) {
-  std::vector<TControl*> children;
-  for (int i = 0; i < parent.ChildrenCount(); ++i)
-    if (auto* c = ObjectAs<TControl>(parent.Children(i)); c && c->Visible() && c->Enabled() && !c->Locked())
-      children.push_back(c);
-  std::stable_sort(children.begin(), children.end(), [](TControl* a, TControl* b) {
-    auto key = [](TControl* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
-    return key(a) < key(b);
-  });
-  for (TControl* c : children) {
-    if (c->CanFocus() && c->TabStop()) out.push_back(c);
-    CollectTabStops(*c, out);
+// Is C a tab stop of First's group (First itself included)?
+static bool InGroupOf(const TControl& c, const TControl& first) {
+  if (&c == &first) return true;
+  const ITabGroupMember* group = AsTabGroupMember(first);
+  return group && c.CanFocus() && c.TabStop() && group->InTabGroupWith(c);
+}
+
+// The stop a tab group takes: Focused when it is a member, else the group's choice, else First.
+static TControl* GroupStop(const std::vector<TControl*>& siblings, TControl& first,
+                           const TControl* focused) {
+  TControl* choice = nullptr;
+  for (TControl* c : siblings) {
+    if (!InGroupOf(*c, first)) continue;
+    if (c == focused) return c;
+    const ITabGroupMember* member = AsTabGroupMember(*c);
+    if (!choice && member && member->IsTabGroupChoice()) choice = c;
+  }
+  return choice ? choice : &first;
+}
+
+// Tab groups (TabGroup.h) take one stop each, at the place of their first member.
+static void CollectTabStops(const TFmxObject& parent, const TControl* focused,
+                            std::vector<TControl*>& out) {
+  const std::vector<TControl*> children = TabOrdered(parent);
+  for (auto it = children.begin(); it != children.end(); ++it) {
+    TControl* c = *it;
+    if (c->CanFocus() && c->TabStop()) {
+      const bool groupMet = std::any_of(children.begin(), it, [c](TControl* earlier) {
+        return earlier->CanFocus() && earlier->TabStop() && InGroupOf(*c, *earlier);
+      });
+      if (!groupMet) out.push_back(GroupStop(children, *c, focused));
+    }
+    CollectTabStops(*c, focused, out);
   }
 }
 
 std::vector<TControl*> TRootHost::TabStops() const {
   std::vector<TControl*> out;
-  CollectTabStops(FRoot, out);
+  CollectTabStops(FRoot, FFocused, out);
   return out;
 }
 

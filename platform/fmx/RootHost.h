@@ -77,7 +77,8 @@ public:
 
   // The controls Tab visits, in order: each parent's children sorted by TabOrder (those
   // without one after, in child order), every control followed by its own children. Hidden
-  // and disabled branches and style copies are left out.
+  // and disabled branches and style copies are left out. A tab group (TabGroup.h) is one
+  // stop: its focused member, else its choice (a checked radio button), else its first.
   std::vector<TControl*> TabStops() const;
   // Focuses the tab stop after (or before) the focused control, wrapping around.
   void SelectNextTabStop(TTabDirection direction);

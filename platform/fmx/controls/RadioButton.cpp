@@ -5,6 +5,9 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Fmx {
 
 FMX_IMPLEMENT_CLASS(TRadioButton,
@@ -46,12 +49,44 @@ void TRadioButton::UncheckGroup() {
   UncheckIn(*top, *this, FGroupName);
 }
 
+bool TRadioButton::InTabGroupWith(const TControl& other) const {
+  auto* radio = ObjectAs<TRadioButton>(&other);
+  return radio && radio != this && radio->Parent() == Parent() &&
+         SameText(radio->GroupName(), FGroupName);
+}
+
+bool TRadioButton::MoveInGroup(int offset) {
+  IRoot* root = Root();
+  if (!root || !Parent()) return false;
+  std::vector<TRadioButton*> group;
+  for (TControl* c : TabOrdered(*Parent()))
+    if (c == this || (c->IsTabStop() && InTabGroupWith(*c)))
+      group.push_back(static_cast<TRadioButton*>(c));
+  const auto n = static_cast<long>(group.size());
+  if (n < 2) return false;
+  const long at = std::find(group.begin(), group.end(), this) - group.begin();
+  TRadioButton* next = group[static_cast<std::size_t>(((at + offset) % n + n) % n)];
+  root->SetFocused(next);
+  next->SetChecked(true);
+  return true;
+}
+
 void TRadioButton::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   TTextControl::KeyDown(key, keyChar, shift);
-  if (key != Native::vkSpace) return;
+  switch (key) {
+  case Native::vkSpace: Click(); break;
+  case Native::vkDown:
+  case Native::vkRight:
+    if (!MoveInGroup(1)) return;
+    break;
+  case Native::vkUp:
+  case Native::vkLeft:
+    if (!MoveInGroup(-1)) return;
+    break;
+  default: return;
+  }
   key = Native::vkNone;
   keyChar = 0;
-  Click();
 }
 
 void TRadioButton::Click() {

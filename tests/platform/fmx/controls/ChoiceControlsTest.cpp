@@ -1,11 +1,14 @@
-// Radio buttons excluding each other across the form, the group box's caption and the corner
-// button handing its shape to its style's background.
+// Radio buttons excluding each other across the form, a radio group as one Tab stop that the
+// arrows move through, the group box's caption and the corner button handing its shape to its
+// style's background.
 
 #include "platform/fmx/StylePartHooks.h"
 #include "platform/fmx/controls/CornerButton.h"
 #include "platform/fmx/controls/GroupBox.h"
 #include "platform/fmx/controls/RadioButton.h"
 #include "tests/platform/fmx/controls/RangeScene.h"
+
+#include <vector>
 
 namespace Fmx::Test {
 namespace {
@@ -51,6 +54,95 @@ TEST_F(Choices, RadioButtonsOfAGroupExcludeEachOtherAcrossTheForm) {
   Key(Native::vkSpace);
   EXPECT_TRUE(inBox1->IsChecked());
   EXPECT_FALSE(inBox2->IsChecked());
+}
+
+TEST_F(Choices, ArrowsMoveTheCheckAndTheFocusThroughTheGroupWrappingRound) {
+  // Three of the empty group in a box, in Tab order c, a, b; one of the empty group outside the
+  // box, one of another group inside it, and a disabled one: none of those three is visited.
+  auto* box = Add<TGroupBox>(Bounds(150, 10, 161, 200));
+  TRadioButton* a = AddRadio(Bounds(16, 40, 120, 19), "", box);
+  TRadioButton* b = AddRadio(Bounds(16, 70, 120, 19), "", box);
+  TRadioButton* other = AddRadio(Bounds(16, 100, 120, 19), "Other", box);
+  TRadioButton* c = AddRadio(Bounds(16, 130, 120, 19), "", box);
+  TRadioButton* off = AddRadio(Bounds(16, 160, 120, 19), "", box);
+  TRadioButton* outside = AddRadio(Bounds(10, 10, 120, 19), "");
+  c->SetTabOrder(0);
+  a->SetTabOrder(1);
+  b->SetTabOrder(2);
+  off->SetEnabled(false);
+  a->SetChecked(true);
+  Scene.Host().SetFocused(a);
+  struct TCase {
+    uint16_t Key;
+    TRadioButton* Lands;
+  };
+  const TCase cases[] = {
+      {Native::vkDown, b}, {Native::vkRight, c}, {Native::vkDown, a}, // past the last: the first
+      {Native::vkUp, c},   {Native::vkLeft, b},  {Native::vkUp, a},
+  };
+  for (const TCase& step : cases) {
+    Key(step.Key);
+    EXPECT_EQ(Scene.Host().Focused(), step.Lands) << step.Key;
+    for (TRadioButton* radio : {a, b, c})
+      EXPECT_EQ(radio->IsChecked(), radio == step.Lands) << step.Key;
+    EXPECT_FALSE(outside->IsChecked() || off->IsChecked());
+  }
+  EXPECT_TRUE(IsBlue(PixelAt(FaceRing(*a)))) << Describe(PixelAt(FaceRing(*a)));
+  // A group of one leaves the arrows alone.
+  Scene.Host().SetFocused(other);
+  uint16_t down = Native::vkDown;
+  char32_t none = 0;
+  Scene.Host().KeyDown(down, none, {});
+  EXPECT_EQ(down, Native::vkDown);
+  EXPECT_EQ(Scene.Host().Focused(), other);
+}
+
+TEST_F(Choices, ARadioGroupIsOneTabStopThatLandsOnTheCheckedButton) {
+  // The demo's box: RadioButton2 (Tab order 0) and RadioButton1 (1, checked), between a
+  // control before the box and one after it.
+  auto* before = Add<TRadioButton>(Bounds(10, 10, 120, 19));
+  before->SetGroupName("before");
+  auto* box = Add<TGroupBox>(Bounds(150, 10, 161, 129));
+  TRadioButton* radio1 = AddRadio(Bounds(16, 40, 120, 17), "", box);
+  TRadioButton* radio2 = AddRadio(Bounds(16, 88, 120, 19), "", box);
+  radio2->SetTabOrder(0);
+  radio1->SetTabOrder(1);
+  auto* after = Add<TRadioButton>(Bounds(10, 200, 120, 19));
+  after->SetGroupName("after");
+  radio1->SetChecked(true);
+  EXPECT_EQ(Scene.Host().TabStops(), (std::vector<TControl*>{before, radio1, after}));
+
+  struct TCase {
+    TRadioButton* From;
+    bool Backward;
+    TRadioButton* Lands;
+  };
+  const TCase cases[] = {
+      {before, false, radio1},
+      {radio1, false, after},
+      {after, true, radio1},
+      {radio1, true, before},
+  };
+  for (const TCase& step : cases) {
+    Scene.Host().SetFocused(step.From);
+    Press(Native::vkTab, step.Backward ? Native::ssShift : 0);
+    EXPECT_EQ(Scene.Host().Focused(), step.Lands);
+  }
+  // With the other one checked, Tab lands there; with none checked, on the first in Tab order.
+  radio2->SetChecked(true);
+  Scene.Host().SetFocused(before);
+  Press(Native::vkTab);
+  EXPECT_EQ(Scene.Host().Focused(), radio2);
+  radio2->SetChecked(false);
+  Scene.Host().SetFocused(before);
+  Press(Native::vkTab);
+  EXPECT_EQ(Scene.Host().Focused(), radio2);
+  // A focused member that is not checked (focused from code) is the group's stop while it has
+  // the focus, so that Tab leaves the group from it.
+  radio1->SetChecked(true);
+  Scene.Host().SetFocused(radio2);
+  Press(Native::vkTab);
+  EXPECT_EQ(Scene.Host().Focused(), after);
 }
 
 TEST_F(Choices, RadioFaceFollowsIsCheckedFromTheStart) {
