@@ -2,6 +2,7 @@
 
 #include "platform/fmx/Control.h"
 #include "platform/fmx/ControlAligner.h"
+#include "platform/fmx/KeyboardPopup.h"
 #include "platform/fmx/StyledControl.h"
 #include "platform/fmx/TabGroup.h"
 #include "platform/graphics/Canvas.h"
@@ -102,7 +103,27 @@ void TRootHost::MouseLeave() {
   if (!FCaptured) SetHovered(nullptr);
 }
 
+IKeyboardPopup* TRootHost::KeyboardPopup() const {
+  for (int i = FRoot.ChildrenCount() - 1; i >= 0; --i)
+    if (IKeyboardPopup* popup = AsKeyboardPopup(FRoot.Children(i))) return popup;
+  return nullptr;
+}
+
 void TRootHost::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  // A typed character comes after the press of its key: the character of a key that a pop-up
+  // took (a Space that chose and closed a menu) is the pop-up's too, not the control's behind.
+  const bool typed = key == Native::vkNone && keyChar != 0;
+  IKeyboardPopup* popup = KeyboardPopup();
+  if (popup || (typed && FPopupKeyHeld)) {
+    if (!typed) FPopupKeyHeld = true;
+    const uint16_t pressed = key;
+    const char32_t character = keyChar;
+    key = Native::vkNone;
+    keyChar = 0;
+    if (popup) popup->PopupKeyDown(pressed, character, shift); // may free the pop-up
+    return;
+  }
+  if (!typed) FPopupKeyHeld = false;
   if (FFocused) FFocused->KeyDown(key, keyChar, shift);
   if (key == Native::vkTab && !(shift & (Native::ssCtrl | Native::ssAlt | Native::ssCommand))) {
     SelectNextTabStop(shift & Native::ssShift ? TTabDirection::Backward : TTabDirection::Forward);
@@ -112,6 +133,12 @@ void TRootHost::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState sh
 }
 
 void TRootHost::KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  FPopupKeyHeld = false;
+  if (KeyboardPopup()) {
+    key = Native::vkNone;
+    keyChar = 0;
+    return;
+  }
   if (FFocused) FFocused->KeyUp(key, keyChar, shift);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // TRootHost: what the top of a control tree does for its controls, kept apart from the form so
 // that a form and a test scene share it. A root owns one and forwards to it: its IRoot state
-// (focused, captured), hit testing, the pointer (hover, capture, press), keys (Tab and
-// Shift+Tab through the tab stops, the rest to the focused control), the realignment of its
-// direct children, and the paint pass over a dirty rectangle.
+// (focused, captured), hit testing, the pointer (hover, capture, press), keys (to an open
+// pop-up that owns the keyboard; else Tab and Shift+Tab through the tab stops, the rest to the
+// focused control), the realignment of its direct children, and the paint pass over a dirty
+// rectangle.
 //
 // Pointer, one event at a time (P is the pointer, C the captured control, H the hovered one):
 //
@@ -31,6 +32,7 @@ namespace Fmx {
 class TCanvas;
 class TControl;
 class TFmxObject;
+class IKeyboardPopup;
 
 enum class TTabDirection { Forward, Backward };
 
@@ -70,10 +72,14 @@ public:
   // The wheel goes to the control under the pointer and, while none handles it, to each
   // control above it; answers whether one did.
   bool MouseWheel(Native::TShiftState shift, int wheelDelta);
-  // The focused control sees the key first; a Tab it leaves unhandled moves the focus (Shift
-  // for backwards) and is then marked handled.
+  // An open pop-up that owns the keyboard (IKeyboardPopup, the topmost child of the root that
+  // is one) takes every key, and the characters typed by a key it took, all marked handled:
+  // none reaches the focused control. Otherwise the focused control sees the key first; a Tab
+  // it leaves unhandled moves the focus (Shift for backwards) and is then marked handled.
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);
   void KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift);
+  // The open pop-up that owns the keyboard, or null.
+  IKeyboardPopup* KeyboardPopup() const;
 
   // The controls Tab visits, in order: each parent's children sorted by TabOrder (those
   // without one after, in child order), every control followed by its own children. Hidden
@@ -102,6 +108,7 @@ private:
   TControl* FFocused = nullptr;  // in the root's tree, not owned
   TControl* FCaptured = nullptr; // likewise
   TControl* FHovered = nullptr;  // likewise
+  bool FPopupKeyHeld = false;    // a pop-up took the last key pressed, which is not yet up
   TRectF FClientRect;
   const TBounds* FPadding = nullptr; // the root's, not owned
   uint64_t FPreparedSerial = 0;      // TFmxObject::PrepareSerial() at the last full preparation

@@ -103,34 +103,45 @@ void TComboEdit::PopupGone(TComboEditPopup* popup) {
   SetIsDropDown(false);
 }
 
-void TComboEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
-  const bool alt = (shift & Native::ssAlt) != 0;
-  bool handled = true;
+void TComboEdit::StepItem(int delta) {
+  if (Count() == 0) return;
+  SetItemIndex(std::clamp(FItemIndex + delta, 0, Count() - 1));
+  if (FPopup) FPopup->List()->SetItemIndex(FItemIndex);
+}
+
+void TComboEdit::ListKeyDown(uint16_t key, Native::TShiftState shift) {
+  (void)shift;
   switch (key) {
   case Native::vkDown:
-    if (alt)
-      DropDown();
-    else if (Count() > 0)
-      SetItemIndex(std::min(FItemIndex + 1, Count() - 1));
+    StepItem(1);
     break;
   case Native::vkUp:
-    if (Count() > 0) SetItemIndex(std::max(FItemIndex - 1, 0));
+    StepItem(-1);
     break;
   case Native::vkReturn:
+  case Native::vkTab:
   case Native::vkEscape:
-    handled = DroppedDown();
     CloseUp();
     break;
-  default: handled = false; break;
+  default:
+    break;
   }
-  // An open list follows the item the keys chose.
-  if (FPopup && (key == Native::vkUp || key == Native::vkDown)) FPopup->List()->SetItemIndex(FItemIndex);
-  if (handled) {
-    key = Native::vkNone;
-    keyChar = 0;
+}
+
+void TComboEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  const bool alt = (shift & Native::ssAlt) != 0;
+  if (key == Native::vkDown && alt)
+    DropDown();
+  else if (key == Native::vkDown)
+    StepItem(1);
+  else if (key == Native::vkUp)
+    StepItem(-1);
+  else {
+    TCustomEdit::KeyDown(key, keyChar, shift);
     return;
   }
-  TCustomEdit::KeyDown(key, keyChar, shift);
+  key = Native::vkNone;
+  keyChar = 0;
 }
 
 void TComboEdit::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {

@@ -2,13 +2,15 @@
 // TComboEdit: an edit with a list of items behind an arrow ("comboeditstyle"). A press on the
 // style's "Arrow" part opens the drop-down list (TComboEditPopup) below the field, or closes
 // it; choosing a row sets ItemIndex, which sets Text. ItemIndex -1 chooses nothing and keeps
-// whatever text the field holds. Keys, besides the edit's:
+// whatever text the field holds. Keys, besides the edit's; while the list is open it owns the
+// keyboard (IKeyboardPopup), and none reaches the field or the form:
 //
 //   key          list closed                     list open
 //   Up / Down    previous / next item            the same, shown as the list's selection
-//   Alt+Down     opens the list                  -
-//   Return       left for the form               closes the list
+//   Alt+Down     opens the list                  as Down
+//   Return, Tab  left for the form               closes the list, keeping the item
 //   Escape       left for the form               closes the list
+//   other keys   the edit's                      swallowed
 
 #include "platform/fmx/controls/CustomEdit.h"
 
@@ -42,6 +44,7 @@ public:
   bool DroppedDown() const { return FPopup != nullptr; }
   // Opens the list over the root the combo edit is in; nothing without a root or items.
   void DropDown();
+  // Closes the list, keeping the item and text it left.
   void CloseUp();
   // The open list, or null. Owned by the root's children.
   TComboEditPopup* Popup() const { return FPopup; }
@@ -54,6 +57,10 @@ private:
   friend class TComboEditPopup;
   // The popup is going (closed, or freed with its root).
   void PopupGone(TComboEditPopup* popup);
+  // A key while the list is open (the popup's, handed on): the right column of the table.
+  void ListKeyDown(uint16_t key, Native::TShiftState shift);
+  // One item up or down from ItemIndex, stopping at the ends; an open list follows.
+  void StepItem(int delta);
   bool PointOnArrow(TPointF local) const;
 
   std::unique_ptr<TStrings> FItems;

@@ -6,7 +6,6 @@
 #include "platform/fmx/controls/ListBoxItem.h"
 #include "platform/rtl/ClassBuilder.h"
 
-
 namespace Fmx {
 
 FMX_IMPLEMENT_CLASS(TComboEditPopup)
@@ -67,6 +66,12 @@ int TComboEditPopup::RowAtPoint(TPointF absolute) const {
   for (int i = 0; i < FList->Count(); ++i)
     if (TListBoxItem* row = FList->ListItems(i); row && row->Visible() && row->PointInObject(absolute)) return i;
   return -1;
+}
+
+void TComboEditPopup::PopupKeyDown(uint16_t key, char32_t keyChar, Native::TShiftState shift) {
+  (void)keyChar;
+  // The combo edit may close the list, which frees this popup: nothing may follow.
+  if (FCombo) FCombo->ListKeyDown(key, shift);
 }
 
 void TComboEditPopup::MouseMove(Native::TShiftState shift, TPointF local) {

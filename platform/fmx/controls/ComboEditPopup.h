@@ -3,10 +3,12 @@
 // click anywhere reaches it: a click outside the panel closes the list, a click on a row chooses
 // that row and closes it. The panel is a styled control on "combopopupstyle", which fades itself
 // in when the panel's IsDropDown turns True; it holds a TListBox ("listboxstyle") with the combo
-// edit's items; the row under the pointer shows as the list's selection. Closing frees the
-// popup at once.
+// edit's items; the row under the pointer shows as the list's selection. While open it owns
+// the keyboard (IKeyboardPopup) and hands every key to the combo edit's list keys. Closing
+// frees the popup at once.
 
 #include "platform/fmx/Control.h"
+#include "platform/fmx/KeyboardPopup.h"
 
 #include <vector>
 #include <string>
@@ -17,7 +19,7 @@ class TComboEdit;
 class TListBox;
 class TStyledControl;
 
-class TComboEditPopup : public TControl {
+class TComboEditPopup : public TControl, public IKeyboardPopup {
   FMX_CLASS(TComboEditPopup, TControl)
 public:
   // Combo outlives the popup or tells it when it goes (DetachComboEdit).
@@ -34,6 +36,7 @@ public:
   int RowAtPoint(TPointF absolute) const;
   void DetachComboEdit() { FCombo = nullptr; }
 
+  void PopupKeyDown(uint16_t key, char32_t keyChar, Native::TShiftState shift) override;
   void MouseMove(Native::TShiftState shift, TPointF local) override;
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
 

@@ -274,12 +274,6 @@ void TCustomEdit::DoExit() {
 }
 
 void TCustomEdit::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
-  if (FMenu) {
-    FMenu->HandleKey(key, shift);
-    key = Native::vkNone;
-    keyChar = 0;
-    return;
-  }
   TStyledControl::KeyDown(key, keyChar, shift);
   const TCaretMove move = (shift & Native::ssShift) ? TCaretMove::Extend : TCaretMove::Collapse;
   const bool command = (shift & (Native::ssCtrl | Native::ssCommand)) != 0;

@@ -2,7 +2,8 @@
 // TCustomEdit: a single-line text field ("editstyle" for TEdit). The style draws the field and
 // its focus ring; the edit draws its text, selection and caret into the style's "content" part
 // (TEditTextLayer), in the colour of the "foreground" brush, with the "selection" brush and
-// the "font" part's size; it hides an empty "buttons" part, and shows the "prompt" part with TextPrompt while the text is empty.
+// the "font" part's size; it hides an empty "buttons" part, and shows the "prompt" part with
+// TextPrompt while the text is empty.
 //
 // Input, for the focused edit (Shift extends the selection with every caret key):
 //
@@ -22,9 +23,9 @@
 //   drag (pressed)                extends the selection to the pointer
 //   right-button press            the context menu (TMenuPopup at the pointer): Cut, Copy,
 //                                 Paste, Select All, each as its key does; while it is open
-//                                 the keys go to it. Cut and Copy are unavailable without a
-//                                 selection, Paste while the clipboard holds no text, Select
-//                                 All while the text is empty
+//                                 it owns the keys (see TMenuPopup). Cut and Copy are
+//                                 unavailable without a selection, Paste while the clipboard
+//                                 holds no text, Select All while the text is empty
 //
 // After each of these the text scrolls so that the caret is in view, and the caret blinks
 // again from its shown half (TCaretBlinkAnimation on the animation clock).

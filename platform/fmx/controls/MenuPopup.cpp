@@ -103,7 +103,8 @@ void TMenuPopup::Choose(int index) {
   if (choose && index >= 0) choose(index);
 }
 
-bool TMenuPopup::HandleKey(uint16_t key, Native::TShiftState shift) {
+void TMenuPopup::PopupKeyDown(uint16_t key, char32_t keyChar, Native::TShiftState shift) {
+  (void)keyChar;
   (void)shift;
   const int current = FView->Highlighted();
   switch (key) {
@@ -124,7 +125,6 @@ bool TMenuPopup::HandleKey(uint16_t key, Native::TShiftState shift) {
   default:
     break;
   }
-  return true;
 }
 
 void TMenuPopup::MouseMove(Native::TShiftState shift, TPointF local) {

@@ -3,9 +3,12 @@
 // it (a pop-up box's menu, an edit's context menu). It is laid over the whole root, so that it
 // hears every click while open, and holds the panel (TMenuView) above every other control.
 //
-// The control that opens it keeps a plain pointer to it, learns of its end through OnClosed,
-// and hands it the keys it gets while the menu is open (HandleKey). Closing frees the popup at
-// once (nothing may touch it afterwards); OnChoose runs after that.
+// The control that opens it keeps a plain pointer to it and learns of its end through
+// OnClosed. While open the menu owns the keyboard (IKeyboardPopup): the root hands it every key,
+// whether or not its opener has the focus (a pop-up box inside a style never has it), and no
+// key reaches the control behind. Closing frees the popup at once (nothing may touch it
+// afterwards); OnChoose runs after that. The focus stays where it was throughout, so that the
+// keys go back to the control that had them.
 //
 //   event                          effect
 //   pointer moves over a row       that row is highlighted (off the rows, or an unavailable
@@ -13,12 +16,13 @@
 //   release on a row               OnChoose(row), closed; on an unavailable row, nothing
 //   release elsewhere off the panel closed (the click does nothing else)
 //   Up / Down                      highlight the previous / next available row (from none:
-//                                  the last / first)
+//                                  the last / first), stopping at the ends
 //   Return, Space                  OnChoose(highlighted row), closed; with none, just closed
-//   Escape, Tab                    closed
-//   any other key                  swallowed while open
+//   Escape, Tab                    closed, nothing chosen
+//   any other key, typed character swallowed
 
 #include "platform/fmx/Control.h"
+#include "platform/fmx/KeyboardPopup.h"
 
 #include <functional>
 #include <string>
@@ -46,7 +50,7 @@ struct TMenuRequest {
   TMenuPlacement Placement = TMenuPlacement::OverAnchor;
 };
 
-class TMenuPopup : public TControl {
+class TMenuPopup : public TControl, public IKeyboardPopup {
   FMX_CLASS(TMenuPopup, TControl)
 public:
   explicit TMenuPopup(TComponent* owner = nullptr);
@@ -59,8 +63,8 @@ public:
 
   // Frees the popup (through its parent) after OnClosed.
   void Close();
-  // Keys while open; answers whether the menu took the key (it takes them all).
-  bool HandleKey(uint16_t key, Native::TShiftState shift);
+  // The keys of the table above.
+  void PopupKeyDown(uint16_t key, char32_t keyChar, Native::TShiftState shift) override;
 
   TMenuView* View() const { return FView; }
 

@@ -65,12 +65,6 @@ void TPopupBox::Click() {
 }
 
 void TPopupBox::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
-  if (FMenu) {
-    FMenu->HandleKey(key, shift);
-    key = Native::vkNone;
-    keyChar = 0;
-    return;
-  }
   const bool alt = (shift & Native::ssAlt) != 0;
   if (key == Native::vkSpace || (alt && (key == Native::vkDown || key == Native::vkUp))) {
     key = Native::vkNone;

@@ -8,8 +8,8 @@
 //
 //   event                            menu closed            menu open
 //   click (press and release on it)  opens the menu         -
-//   Space, Alt+Down, Alt+Up          opens the menu         (the menu's keys: Up, Down,
-//   Return                           left for the form       Return, Space, Escape)
+//   Space, Alt+Down, Alt+Up          opens the menu         (the menu owns the keys, the
+//   Return                           left for the form       box's focus or not: TMenuPopup)
 //   a row chosen                     -                      ItemIndex := row, OnChange
 
 #include "platform/fmx/controls/CustomButton.h"

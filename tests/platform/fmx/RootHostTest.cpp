@@ -1,6 +1,8 @@
 // The root host: the pointer state table one event at a time, focus and its trigger rules,
-// Tab and Shift+Tab through stored tab orders, keys, removal, and the partial paint pass.
+// Tab and Shift+Tab through stored tab orders, keys (and an open pop-up that owns them),
+// removal, and the partial paint pass.
 
+#include "platform/fmx/KeyboardPopup.h"
 #include "platform/fmx/Layout.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "tests/platform/fmx/ProbeControl.h"
@@ -175,6 +177,60 @@ TEST(RootHostKeys, KeysGoToTheFocusedControlFirst) {
   key = Native::vkTab;
   scene.Host().KeyDown(key, ch, 0);
   EXPECT_EQ(edit->Keys, (std::vector<uint16_t>{'A', Native::vkTab}));
+}
+
+// A pop-up that owns the keyboard: records what reaches it, and closes (frees itself) on Escape.
+class TProbePopup : public TProbeControl, public IKeyboardPopup {
+public:
+  explicit TProbePopup(TComponent* owner = nullptr) : TProbeControl(owner) {}
+  std::vector<char32_t> Chars;
+  void PopupKeyDown(uint16_t key, char32_t keyChar, Native::TShiftState) override {
+    Keys.push_back(key);
+    Chars.push_back(keyChar);
+    if (key == Native::vkEscape) Parent()->RemoveObject(this);
+  }
+};
+
+TEST(RootHostKeys, AnOpenKeyboardPopupTakesEveryKeyAndTheCharacterOfItsLastKey) {
+  TTestScene scene;
+  auto* edit = scene.Add<TProbeControl>({0, 0, 10, 10});
+  edit->SetCanFocus(true);
+  scene.Host().SetFocused(edit);
+  auto* popup = scene.Add<TProbePopup>({0, 0, 100, 100});
+  scene.Add<TProbeControl>({0, 0, 5, 5}); // above it, an ordinary control
+  ASSERT_EQ(scene.Host().KeyboardPopup(), popup);
+
+  const auto down = [&](uint16_t key, char32_t ch = 0) {
+    scene.Host().KeyDown(key, ch, 0);
+    EXPECT_EQ(key, Native::vkNone) << "handled";
+    EXPECT_EQ(ch, 0u);
+  };
+  const auto up = [&](uint16_t key) {
+    char32_t ch = 0;
+    scene.Host().KeyUp(key, ch, 0);
+  };
+  down(Native::vkDown);
+  up(Native::vkDown);
+  down(Native::vkTab); // not the root's: the focus stays
+  down(0, U'x');
+  EXPECT_EQ(popup->Keys, (std::vector<uint16_t>{Native::vkDown, Native::vkTab, 0}));
+  EXPECT_EQ(popup->Chars, (std::vector<char32_t>{0, 0, U'x'}));
+  EXPECT_EQ(scene.Host().Focused(), edit);
+
+  // Escape closes it; the character its press types (a Space's, say) is not the edit's either.
+  down(Native::vkEscape);
+  ASSERT_EQ(scene.Host().KeyboardPopup(), nullptr);
+  down(0, U' ');
+  up(Native::vkEscape);
+  EXPECT_TRUE(edit->Keys.empty()) << "no key reached the control behind";
+
+  // Once that key is up, the keys are the focused control's again.
+  uint16_t key = 'A';
+  char32_t ch = U'a';
+  scene.Host().KeyDown(key, ch, 0);
+  key = 0;
+  scene.Host().KeyDown(key, ch, 0);
+  EXPECT_EQ(edit->Keys, (std::vector<uint16_t>{'A', 0}));
 }
 
 // A hover marks only the hovered control's update rectangle, and the paint pass paints only

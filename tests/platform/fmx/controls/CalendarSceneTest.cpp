@@ -185,16 +185,33 @@ TEST_F(CalendarScene, TheMonthAndYearBoxesChooseTheShownMonthAndYear) {
   }
 }
 
-TEST_F(CalendarScene, TheMonthBoxsMenuChoosesTheMonth) {
+TEST_F(CalendarScene, TheMonthBoxsMenuOwnsTheKeysWhileOpenAndChoosesTheMonth) {
   Calendar->SetDate(May23);
+  Scene.SetFocused(Calendar);
   auto* months = Part<TPopupBox>("months");
   ClickAt(CentreOf(*months));
   ASSERT_TRUE(months->DroppedDown()) << "a click opens the month menu";
   EXPECT_EQ(months->Menu()->View()->Count(), 12);
-  months->Menu()->HandleKey(Native::vkDown, 0);
-  months->Menu()->HandleKey(Native::vkReturn, 0);
+  EXPECT_EQ(Scene.GetFocused(), Calendar) << "the box inside the style takes no focus";
+
+  // The calendar behind the menu hears none of its keys, though it has the focus.
+  Press(Native::vkRight);
+  Press(Native::vkRight);
+  EXPECT_EQ(Calendar->Date(), May23);
+  Press(Native::vkEscape);
+  EXPECT_FALSE(months->DroppedDown()) << "Escape closes the menu";
+  EXPECT_EQ(Calendar->Date(), May23) << "and chooses nothing";
+  Press(Native::vkRight);
+  EXPECT_EQ(Calendar->Date(), May23 + 1) << "the keys are the calendar's again";
+
+  ClickAt(CentreOf(*months));
+  ASSERT_TRUE(months->DroppedDown());
+  Press(Native::vkDown);
+  Press(Native::vkDown);
+  Press(Native::vkUp);
+  Press(Native::vkReturn);
   EXPECT_FALSE(months->DroppedDown());
-  EXPECT_EQ(Calendar->Date(), May23 + 31) << "23 June 2017";
+  EXPECT_EQ(Calendar->Date(), May23 + 1 + 31) << "24 June 2017";
 }
 
 TEST_F(CalendarScene, HoveringANavigationButtonFillsItsCircleAndHalvesItsOpacity) {

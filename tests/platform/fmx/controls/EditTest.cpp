@@ -130,6 +130,16 @@ TEST_F(Edit, ARightClickOpensTheContextMenuWhoseEntriesActAsTheirKeys) {
   Press(vkEscape);
   EXPECT_EQ(edit->ContextMenu(), nullptr);
   EXPECT_EQ(edit->Text(), "hello");
+  // Space chooses too, and the space its press types is not the edit's.
+  edit->SetCaretPosition(0);
+  Scene.Host().MouseDown(TMouseButton::Right, 0, {60, 31});
+  Scene.Host().MouseUp(TMouseButton::Right, 0, {60, 31});
+  Press(vkUp);
+  Press(vkSpace);
+  Type(" ");
+  EXPECT_EQ(edit->ContextMenu(), nullptr);
+  EXPECT_EQ(edit->Text(), "hello");
+  EXPECT_EQ(edit->SelText(), "hello");
 }
 
 TEST_F(Edit, TheCaretBlinksOnTheClockAndShowsAgainAfterAKey) {

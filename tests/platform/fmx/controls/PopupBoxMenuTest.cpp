@@ -151,9 +151,9 @@ TEST_F(PopupBoxMenu, AContextMenuOpensAtAPointAndTellsTheChosenEntry) {
   menu->OnClosed = [&] { closed = true; };
   EXPECT_EQ(menu->View()->GetAbsoluteRect().TopLeft(), TPointF(50, 40));
   EXPECT_EQ(menu->View()->Highlighted(), -1);
-  menu->HandleKey(vkDown, 0);
-  menu->HandleKey(vkDown, 0);
-  menu->HandleKey(vkReturn, 0);
+  Press(vkDown);
+  Press(vkDown);
+  Press(vkReturn);
   EXPECT_TRUE(closed);
   EXPECT_EQ(chosen, 1);
   EXPECT_EQ(Scene.ChildrenCount(), 0);
@@ -192,14 +192,14 @@ TEST_F(PopupBoxMenu, UnavailableEntriesDrawGreyedAndAreNeverHighlightedOrChosen)
   EXPECT_LT(darkest(3), 0x50);
 
   // The keys pass over them: Down from none is Copy, then Select All, and stays there.
-  menu->HandleKey(vkDown, 0);
+  Press(vkDown);
   EXPECT_EQ(view.Highlighted(), 1);
-  menu->HandleKey(vkDown, 0);
-  menu->HandleKey(vkDown, 0);
+  Press(vkDown);
+  Press(vkDown);
   EXPECT_EQ(view.Highlighted(), 3);
-  menu->HandleKey(vkUp, 0);
+  Press(vkUp);
   EXPECT_EQ(view.Highlighted(), 1);
-  menu->HandleKey(vkUp, 0);
+  Press(vkUp);
   EXPECT_EQ(view.Highlighted(), 1) << "Cut above is unavailable";
 
   // The pointer over Paste highlights nothing, and a release there leaves the menu open.
@@ -212,7 +212,7 @@ TEST_F(PopupBoxMenu, UnavailableEntriesDrawGreyedAndAreNeverHighlightedOrChosen)
   ASSERT_EQ(Scene.ChildrenCount(), 1) << "a click on an unavailable entry closed the menu";
   EXPECT_EQ(chosen, -1);
   // Return with nothing highlighted just closes.
-  menu->HandleKey(vkReturn, 0);
+  Press(vkReturn);
   EXPECT_EQ(chosen, -1);
   EXPECT_EQ(Scene.ChildrenCount(), 0);
 }
