@@ -80,6 +80,7 @@ void TComboEdit::DropDown() {
   client = TRectF::Union(client, panel);
   constexpr float Beyond = 4096;
   client = TRectF(0, 0, client.Right + Beyond, client.Bottom + Beyond);
+  FOpenedWith = {Text(), FItemIndex, Model().Anchor(), Model().Caret()};
   auto popup = std::make_unique<TComboEditPopup>(this);
   FPopup = popup.get();
   top->AddObject(std::move(popup));
@@ -95,6 +96,21 @@ void TComboEdit::CloseUp() {
   popup->DetachComboEdit();
   if (TFmxObject* parent = popup->Parent()) parent->RemoveObject(popup); // frees it
   SetIsDropDown(false);
+}
+
+void TComboEdit::CancelDropDown() {
+  if (!FPopup) return;
+  CloseUp();
+  SetItemIndex(FOpenedWith.ItemIndex); // -1 leaves the text alone: the next line puts it back
+  SetText(FOpenedWith.Text);
+  // The edit sets a selection only whole or as a caret: a part of the text that was selected
+  // comes back as the caret at its end.
+  if (FOpenedWith.Anchor != FOpenedWith.Caret &&
+      std::min(FOpenedWith.Anchor, FOpenedWith.Caret) == 0 &&
+      std::max(FOpenedWith.Anchor, FOpenedWith.Caret) == Text().size())
+    SelectAll();
+  else
+    SetCaretPosition(static_cast<int>(FOpenedWith.Caret));
 }
 
 void TComboEdit::PopupGone(TComboEditPopup* popup) {
@@ -120,8 +136,10 @@ void TComboEdit::ListKeyDown(uint16_t key, Native::TShiftState shift) {
     break;
   case Native::vkReturn:
   case Native::vkTab:
-  case Native::vkEscape:
     CloseUp();
+    break;
+  case Native::vkEscape:
+    CancelDropDown();
     break;
   default:
     break;

@@ -9,8 +9,12 @@
 //   Up / Down    previous / next item            the same, shown as the list's selection
 //   Alt+Down     opens the list                  as Down
 //   Return, Tab  left for the form               closes the list, keeping the item
-//   Escape       left for the form               closes the list
+//   Escape       left for the form               closes the list, back to the text, item and
+//                                                selection the field had when it opened
 //   other keys   the edit's                      swallowed
+//
+// A click on a row keeps that row; a click outside the list, or on the arrow, keeps the item
+// the keys reached.
 
 #include "platform/fmx/controls/CustomEdit.h"
 
@@ -46,6 +50,8 @@ public:
   void DropDown();
   // Closes the list, keeping the item and text it left.
   void CloseUp();
+  // Closes the list and puts back the text, item and selection the field had when it opened.
+  void CancelDropDown();
   // The open list, or null. Owned by the root's children.
   TComboEditPopup* Popup() const { return FPopup; }
 
@@ -68,6 +74,12 @@ private:
   float FItemHeight = 0;
   int FDropDownCount = 8;
   TComboEditPopup* FPopup = nullptr; // a child of the root, owned through its children
+  // What the field held when the list opened, for Escape.
+  struct TOpenedWith {
+    std::string Text;
+    int ItemIndex = -1;
+    std::size_t Anchor = 0, Caret = 0;
+  } FOpenedWith;
 };
 
 } // namespace Fmx

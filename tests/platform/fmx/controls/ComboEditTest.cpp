@@ -1,6 +1,7 @@
 // TComboEdit under the Sierra sheet: the arrow opening the list, the panel fading in on the
-// animation clock, a row chosen by the pointer, closing by an outside click or Escape, stepping
-// with Up and Down, ItemIndex -1 keeping the text, and loading the demo window's ComboEdit1.
+// animation clock, a row chosen by the pointer, closing by an outside click or Escape, the keys
+// of the open list (Escape restoring the field), stepping with Up and Down, ItemIndex -1 keeping
+// the text, and loading the demo window's ComboEdit1.
 
 #include "platform/fmx/controls/ComboEdit.h"
 #include "platform/fmx/controls/ComboEditPopup.h"
@@ -87,6 +88,53 @@ TEST_F(ComboEdit, AnOutsideClickOrEscapeClosesTheListAndChoosesNothing) {
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(key, vkNone) << "Escape closing the list is handled";
   EXPECT_EQ(Scene.ChildrenCount(), 1) << "the popup is gone from the scene";
+}
+
+TEST_F(ComboEdit, TheOpenListOwnsTheKeysEscapeRestoresTheFieldAndReturnOrTabKeepTheItem) {
+  TComboEdit* combo = AddCombo();
+  ClickAt({60, 31});
+  ASSERT_TRUE(combo->IsFocused());
+  const int caret = combo->CaretPosition();
+  ASSERT_GT(caret, 0);
+  ASSERT_LT(caret, 10);
+
+  Press(vkDown, ssAlt);
+  ASSERT_TRUE(combo->DroppedDown());
+  Press(vkUp);
+  Press(vkUp);
+  EXPECT_EQ(combo->Text(), "Item1") << "the keys step through the items";
+  EXPECT_EQ(combo->Popup()->List()->ItemIndex(), 0);
+  Type("z");
+  Press(vkBack);
+  EXPECT_EQ(combo->Text(), "Item1") << "the field hears no key while the list is open";
+  Press(vkEscape);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->Text(), "ComboEdit1") << "Escape puts the text back";
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->CaretPosition(), caret) << "and the caret";
+  EXPECT_EQ(combo->SelLength(), 0);
+
+  Press(vkDown, ssAlt);
+  Press(vkDown);
+  Press(vkDown);
+  Press(vkReturn);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->Text(), "Item2") << "Return keeps the item";
+  EXPECT_EQ(combo->ItemIndex(), 1);
+
+  Press(vkDown, ssAlt);
+  Press(vkDown);
+  Press(vkEscape);
+  EXPECT_EQ(combo->Text(), "Item2");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->SelText(), "Item2") << "the chosen item's text comes back selected";
+
+  Press(vkDown, ssAlt);
+  Press(vkUp);
+  Press(vkTab);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->Text(), "Item1") << "Tab keeps the item";
+  EXPECT_TRUE(combo->IsFocused()) << "and moves no focus";
 }
 
 TEST_F(ComboEdit, AnOpenListGoesWithItsComboEditAndWithTheScene) {
