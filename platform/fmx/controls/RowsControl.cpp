@@ -71,14 +71,18 @@ TPointF TRowsControl::RowOrigin(const TControl& row) const {
   return {row.Position()->X(), row.Position()->Y()};
 }
 
+TRectF TRowsControl::SelectionBounds(const TControl& row) const {
+  return TRectF(RowOrigin(row), row.Width(), row.Height());
+}
+
 void TRowsControl::UpdateSelectionPart() {
   auto* selection = ObjectAs<TControl>(FindStyleResource("selection"));
   if (!selection || !OwnsSelectionPart()) return;
   TControl* row = SelectedRow();
   selection->SetVisible(row != nullptr);
   if (!row) return;
-  const TPointF at = RowOrigin(*row);
-  selection->SetBounds(at.X, at.Y, row->Width(), row->Height());
+  const TRectF at = SelectionBounds(*row);
+  selection->SetBounds(at.Left, at.Top, at.Width(), at.Height());
   selection->SetOpacity(IsFocused() ? 1.0f : 0.7f);
 }
 

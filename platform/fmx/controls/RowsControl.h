@@ -83,6 +83,8 @@ protected:
   virtual bool OwnsSelectionPart() const { return true; }
   // Where Row's top-left corner lies in the holder.
   virtual TPointF RowOrigin(const TControl& row) const;
+  // Where the selection part lies behind Row, in the holder: the row's own rectangle.
+  virtual TRectF SelectionBounds(const TControl& row) const;
 
 private:
   float FItemHeight = 0;

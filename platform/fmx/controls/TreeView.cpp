@@ -114,6 +114,11 @@ TPointF TTreeView::RowOrigin(const TControl& row) const {
   return Content()->AbsoluteToLocal(row.LocalToAbsolute({0, 0}));
 }
 
+// The whole line: a child row's indent is the expander column, which the highlight spans too.
+TRectF TTreeView::SelectionBounds(const TControl& row) const {
+  return TRectF(TPointF(0, RowOrigin(row).Y), Content()->Width(), row.Height());
+}
+
 // --- Selection and scrolling ------------------------------------------------------------------
 
 TTreeViewItem* TTreeView::Selected() const {

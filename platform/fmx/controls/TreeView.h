@@ -7,7 +7,8 @@
 // height when ItemHeight is 0): a top-level row at the content's left edge and as wide as the
 // content, a child row Indent further in than its parent. Rows under a collapsed row are hidden.
 //
-// One row at a time is selected; the selection part hides while that row is hidden.
+// One row at a time is selected; the selection part lies behind the whole line of that row,
+// from the content's left edge (not from the row's indent), and hides while the row is hidden.
 // While the tree is focused, Up and Down move the selection along the visible rows, Right
 // expands the selected row and Left collapses it.
 
@@ -63,6 +64,7 @@ protected:
   TControl* SelectedRow() const override;
   // Rows sit inside their parent rows: placed through the holder's coordinates.
   TPointF RowOrigin(const TControl& row) const override;
+  TRectF SelectionBounds(const TControl& row) const override;
 
 private:
   bool FShowCheckboxes = false;

@@ -222,7 +222,9 @@ TEST_F(ListControls, ExpanderTogglesItsRow) {
   EXPECT_EQ(tree->Selected(), child);
   auto* selection = Part<TControl>(*tree, "selection");
   ASSERT_NE(selection, nullptr);
-  EXPECT_EQ(selection->BoundsRect(), TRectF(TTreeView::Indent, 75, 173, 100));
+  EXPECT_EQ(selection->BoundsRect(), TRectF(0, 75, 173, 100)) << "the whole line, indent and all";
+  EXPECT_TRUE(IsBlue(PixelAt(*child, {-TTreeView::Indent + 2, 12})))
+      << "blue from the tree's left edge";
   // A row below an expanded row can be expanded too; its lines follow.
   tree->Items(4)->SetIsExpanded(true);
   EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 11, 12, 13, 14, 4, 5, 15, 16, 17, 18, 6, 7, 8, 9, 10})));
