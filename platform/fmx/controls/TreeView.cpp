@@ -142,9 +142,15 @@ void TTreeView::SetSelected(TTreeViewItem* item) {
   Repaint();
 }
 
-void TTreeView::ItemPressed(TTreeViewItem* item) {
+void TTreeView::ItemPressed(TTreeViewItem* item, Native::TShiftState shift) {
   TakeFocus();
   SetSelected(item);
+  if ((shift & Native::ssDouble) && item->Count() > 0) item->SetIsExpanded(!item->IsExpanded());
+}
+
+int TTreeView::PageRows() const {
+  const float line = ItemHeight() > 0 ? ItemHeight() : TTreeViewItem::DefaultHeight;
+  return std::max(1, static_cast<int>(Viewport().Height / line));
 }
 
 void TTreeView::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
@@ -153,18 +159,36 @@ void TTreeView::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState sh
   const auto at = std::find(rows.begin(), rows.end(), selected);
   const long index = at == rows.end() ? -1 : at - rows.begin();
   const long count = static_cast<long>(rows.size());
+  // The visible row at Target, held to the first and last.
+  const auto selectAt = [&](long target) {
+    if (count > 0) SetSelected(rows[static_cast<std::size_t>(std::clamp(target, 0L, count - 1))]);
+  };
+  const bool parent = selected && selected->Count() > 0;
   switch (key) {
-  case Native::vkUp:
-    if (count > 0) SetSelected(rows[static_cast<std::size_t>(index < 0 ? count - 1 : std::max(0L, index - 1))]);
-    break;
-  case Native::vkDown:
-    if (count > 0) SetSelected(rows[static_cast<std::size_t>(std::min(count - 1, index + 1))]);
-    break;
+  case Native::vkUp: selectAt(index < 0 ? count - 1 : index - 1); break;
+  case Native::vkDown: selectAt(index + 1); break;
+  case Native::vkPrior: selectAt(index < 0 ? count - PageRows() : index - PageRows()); break;
+  case Native::vkNext: selectAt(index + PageRows()); break;
+  case Native::vkHome: selectAt(0); break;
+  case Native::vkEnd: selectAt(count - 1); break;
   case Native::vkRight:
-    if (selected) selected->SetIsExpanded(true);
+    if (parent && !selected->IsExpanded())
+      selected->SetIsExpanded(true);
+    else if (parent)
+      SetSelected(selected->Items(0));
     break;
   case Native::vkLeft:
-    if (selected) selected->SetIsExpanded(false);
+    if (parent && selected->IsExpanded())
+      selected->SetIsExpanded(false);
+    else if (selected && selected->ParentItem())
+      SetSelected(selected->ParentItem());
+    break;
+  case Native::vkReturn:
+    if (!parent) {
+      TRowsControl::KeyDown(key, keyChar, shift);
+      return;
+    }
+    selected->SetIsExpanded(!selected->IsExpanded());
     break;
   default: TRowsControl::KeyDown(key, keyChar, shift); return;
   }

@@ -9,8 +9,20 @@
 //
 // One row at a time is selected; the selection part lies behind the whole line of that row,
 // from the content's left edge (not from the row's indent), and hides while the row is hidden.
-// While the tree is focused, Up and Down move the selection along the visible rows, Right
-// expands the selected row and Left collapses it.
+//
+// Keys, while the tree is focused; a parent is a row with child rows, a page as many whole
+// lines as the view holds (at least one). The selection is scrolled into view after each.
+//   key          selected row            effect
+//   Up / Down    any                     the visible row above / below
+//                none                    the last / first visible row
+//   Page Up/Dn   any, or none            a page of visible rows up / down, held at the ends
+//   Home / End   any, or none            the first / last visible row
+//   Right        collapsed parent        expands it
+//                expanded parent         its first child row
+//   Left         expanded parent         collapses it
+//                other child row         its parent row
+//   Return       parent                  expands or collapses it (otherwise not handled)
+// A double click on a parent row expands or collapses it as well as selecting it.
 
 #include "platform/fmx/controls/RowsControl.h"
 
@@ -49,7 +61,8 @@ public:
   void SetSelected(TTreeViewItem* item);
 
   // --- What the rows ask of their tree ------------------------------------------------------
-  void ItemPressed(TTreeViewItem* item);
+  // A left press on Item (Shift with ssDouble for the second press of a double click).
+  void ItemPressed(TTreeViewItem* item, Native::TShiftState shift = 0);
   // A row was expanded, collapsed, added or removed: lay the rows out again.
   void ItemsChanged() { LayoutRows(); }
 
@@ -67,6 +80,9 @@ protected:
   TRectF SelectionBounds(const TControl& row) const override;
 
 private:
+  // How many visible rows a page moves by.
+  int PageRows() const;
+
   bool FShowCheckboxes = false;
 };
 

@@ -17,7 +17,7 @@ FMX_IMPLEMENT_CLASS(TTreeViewItem,
   .Property("IsSelected", static_cast<bool (TTreeViewItem::*)() const>(&TControl::IsSelected),
             &TTreeViewItem::SetIsSelected))
 
-TTreeViewItem::TTreeViewItem(TComponent* owner) : TTextControl(owner) { SetHeight(19); }
+TTreeViewItem::TTreeViewItem(TComponent* owner) : TTextControl(owner) { SetHeight(DefaultHeight); }
 
 int TTreeViewItem::Count() const {
   int n = 0;
@@ -77,7 +77,7 @@ void TTreeViewItem::TreeChanged() const {
 void TTreeViewItem::MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) {
   TTextControl::MouseDown(button, shift, local);
   if (button != Native::TMouseButton::Left) return;
-  if (TTreeView* tree = TreeView()) tree->ItemPressed(this);
+  if (TTreeView* tree = TreeView()) tree->ItemPressed(this, shift);
 }
 
 void TTreeViewItem::ApplyStyle() {

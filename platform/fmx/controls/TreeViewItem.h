@@ -7,7 +7,8 @@
 // the corner triangle while expanded). The "check" part shows only when the tree shows check
 // boxes and follows IsChecked. Child rows are hidden while the row is collapsed; where every row lies is the tree's
 // choice (TTreeView). Selection is the tree's state, kept on the row so that the style follows
-// it through "IsSelected"; a press on the row asks the tree to select it.
+// it through "IsSelected"; a press on the row asks the tree to select it (a double click on
+// a row with child rows also expands or collapses it).
 
 #include "platform/fmx/controls/TextControl.h"
 
@@ -18,6 +19,10 @@ class TTreeView;
 class TTreeViewItem : public TTextControl {
   FMX_CLASS(TTreeViewItem, TTextControl)
 public:
+  // The height a row starts with, and the line a page of the tree counts when the tree sets
+  // no ItemHeight.
+  static constexpr float DefaultHeight = 19;
+
   explicit TTreeViewItem(TComponent* owner = nullptr);
 
   // Expands or collapses the row; the tree lays its rows out again.

@@ -1,6 +1,6 @@
 // The tree view with its rows under the Sierra sheet: the tree stored as the demo window
 // stores it, one line per visible row, expanding and collapsing by the expander, the
-// expander's two triangles, selection and the keyboard.
+// expander's two triangles, selection, double clicks and the keyboard.
 
 #include "platform/fmx/Layout.h"
 #include "platform/fmx/StylePartHooks.h"
@@ -368,6 +368,80 @@ TEST_F(ListControls, TreeSelectionFollowsClicksAndKeys) {
   tree->Items(0)->SetIsSelected(true);
   EXPECT_EQ(tree->Selected(), tree->Items(0));
   EXPECT_FALSE(tree->Items(9)->IsSelected());
+}
+
+// The keys one at a time from TreeViewItem2 on the stored tree: 10 rows of 25 in a view of 213,
+// so a page is 8 rows.
+TEST_F(ListControls, TreeKeysMoveTheSelectionAndExpandAndCollapse) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  ClickOn(*tree->Items(1), {100, 12});
+  ASSERT_TRUE(tree->IsFocused());
+  TTreeViewItem* third = tree->Items(2);
+  TTreeViewItem* fifth = tree->Items(4);
+  struct TCase {
+    uint16_t Key;
+    const char* Selected;
+    bool ThirdExpanded, FifthExpanded;
+  } const cases[] = {
+      {Native::vkEnd, "TreeViewItem10", false, false},
+      {Native::vkHome, "TreeViewItem1", false, false},
+      {Native::vkNext, "TreeViewItem9", false, false},  // 8 rows on
+      {Native::vkNext, "TreeViewItem10", false, false}, // held at the last
+      {Native::vkPrior, "TreeViewItem2", false, false},
+      {Native::vkPrior, "TreeViewItem1", false, false}, // held at the first
+      {Native::vkDown, "TreeViewItem2", false, false},
+      {Native::vkDown, "TreeViewItem3", false, false},
+      {Native::vkRight, "TreeViewItem3", true, false},  // expands the parent
+      {Native::vkRight, "TreeViewItem11", true, false}, // then enters it
+      {Native::vkRight, "TreeViewItem11", true, false}, // a row without children: nothing
+      {Native::vkDown, "TreeViewItem12", true, false},
+      {Native::vkLeft, "TreeViewItem3", true, false},   // a child goes to its parent
+      {Native::vkLeft, "TreeViewItem3", false, false},  // which collapses
+      {Native::vkLeft, "TreeViewItem3", false, false},  // a collapsed top-level row: nothing
+      {Native::vkReturn, "TreeViewItem3", true, false}, // Return toggles a parent
+      {Native::vkReturn, "TreeViewItem3", false, false},
+      {Native::vkDown, "TreeViewItem4", false, false},
+      {Native::vkDown, "TreeViewItem5", false, false},
+      {Native::vkReturn, "TreeViewItem5", false, true},
+      // 14 visible rows: the last is the 14th, a page up from it the 6th, TreeViewItem15.
+      {Native::vkEnd, "TreeViewItem10", false, true},
+      {Native::vkPrior, "TreeViewItem15", false, true},
+      {Native::vkLeft, "TreeViewItem5", false, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "key " << c.Key << " to " << c.Selected);
+    Press(c.Key);
+    ASSERT_NE(tree->Selected(), nullptr);
+    EXPECT_EQ(tree->Selected()->Text(), c.Selected);
+    EXPECT_EQ(third->IsExpanded(), c.ThirdExpanded);
+    EXPECT_EQ(fifth->IsExpanded(), c.FifthExpanded);
+    // The selected row is in view, the highlight behind its whole line.
+    const float top = tree->Content()->AbsoluteToLocal(tree->Selected()->LocalToAbsolute({0, 0})).Y;
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + 25, tree->Viewport().Height);
+    EXPECT_EQ(Part<TControl>(*tree, "selection")->BoundsRect(), TRectF(0, top, 173, top + 25));
+  }
+}
+
+TEST_F(ListControls, DoubleClickOnAParentRowTogglesIt) {
+  auto* tree = Load<TTreeView>(StoredTree);
+  TTreeViewItem* third = tree->Items(2);
+  const TPointF onText = third->LocalToAbsolute({100, 12});
+  ClickAt(onText);
+  EXPECT_FALSE(third->IsExpanded()) << "a single click only selects";
+  ClickAt(onText, Native::ssDouble);
+  EXPECT_TRUE(third->IsExpanded());
+  EXPECT_EQ(tree->Selected(), third);
+  EXPECT_EQ(Lines(*tree), Expected(Names({1, 2, 3, 11, 12, 13, 14, 4, 5, 6, 7, 8, 9, 10})));
+  ClickAt(onText);
+  ClickAt(onText, Native::ssDouble);
+  EXPECT_FALSE(third->IsExpanded());
+  // A row without children only takes the selection.
+  TTreeViewItem* second = tree->Items(1);
+  ClickOn(*second, {100, 12});
+  ClickAt(second->LocalToAbsolute({100, 12}), Native::ssDouble);
+  EXPECT_EQ(tree->Selected(), second);
+  EXPECT_FALSE(second->IsExpanded());
 }
 
 TEST_F(ListControls, WheelScrollsTheTreeByRows) {
