@@ -111,15 +111,20 @@ void TCalendar::ChooseYear(int year) {
 
 void TCalendar::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   TStyledControl::KeyDown(key, keyChar, shift);
-  int days = 0;
+  const int monthStep = (shift & Native::ssShift) ? 12 : 1;
+  TCalendarDate to = FDate;
   switch (key) {
-  case Native::vkLeft: days = -1; break;
-  case Native::vkRight: days = 1; break;
-  case Native::vkUp: days = -TCalendarMonthGrid::Columns; break;
-  case Native::vkDown: days = TCalendarMonthGrid::Columns; break;
+  case Native::vkLeft: to = FDate.AddDays(-1); break;
+  case Native::vkRight: to = FDate.AddDays(1); break;
+  case Native::vkUp: to = FDate.AddDays(-TCalendarMonthGrid::Columns); break;
+  case Native::vkDown: to = FDate.AddDays(TCalendarMonthGrid::Columns); break;
+  case Native::vkPrior: to = FDate.AddMonths(-monthStep); break;
+  case Native::vkNext: to = FDate.AddMonths(monthStep); break;
+  case Native::vkHome: to.Day = 1; break;
+  case Native::vkEnd: to.Day = TCalendarDate::DaysInMonth(FDate.Year, FDate.Month); break;
   default: return;
   }
-  SetDay(FDate.AddDays(days));
+  SetDay(to);
   key = Native::vkNone;
   keyChar = 0;
 }

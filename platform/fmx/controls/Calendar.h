@@ -13,7 +13,13 @@
 //                            the selected day and its AlternatingRowBackground colour behind
 //                            every other row
 // A press on a day selects it and sets Date (a greyed day of a neighbouring month shows that
-// month). With the focus, the arrow keys move the selected day by a day or a week.
+// month). With the focus, the keys move the selected day; the shown month follows it:
+//   key                 the selected day
+//   Left / Right        a day back / on
+//   Up / Down           a week back / on
+//   Page Up / Down      the same day a month back / on (cut to the month's length)
+//   Shift+Page Up/Down  the same day a year back / on (29 February gives the 28th)
+//   Home / End          the first / last day of the shown month
 //
 // Which day goes where is TCalendarMonthGrid's; the date arithmetic is TCalendarDate's.
 

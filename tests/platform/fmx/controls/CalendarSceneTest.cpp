@@ -350,6 +350,44 @@ TEST_F(CalendarScene, ArrowKeysMoveTheSelectedDayWhenFocused) {
   EXPECT_EQ(SelectedCells(*Calendar).size(), 1u);
 }
 
+TEST_F(CalendarScene, PageHomeAndEndKeysMoveByMonthYearAndToTheMonthsEnds) {
+  Scene.SetFocused(Calendar);
+  const auto serial = [](int y, int m, int d) { return double(TCalendarDate{y, m, d}.Serial()); };
+  struct TCase {
+    uint16_t Key;
+    Native::TShiftState Shift;
+    double To;
+  } const cases[] = {
+      {Native::vkNext, 0, serial(2017, 6, 23)},
+      {Native::vkNext, Native::ssShift, serial(2018, 6, 23)},
+      {Native::vkPrior, 0, serial(2018, 5, 23)},
+      {Native::vkPrior, Native::ssShift, serial(2017, 5, 23)},
+      {Native::vkHome, 0, serial(2017, 5, 1)},
+      {Native::vkEnd, 0, serial(2017, 5, 31)},
+      {Native::vkPrior, 0, serial(2017, 4, 30)}, // cut to April's length
+      {Native::vkEnd, 0, serial(2017, 4, 30)},
+      {Native::vkHome, 0, serial(2017, 4, 1)},
+      {Native::vkPrior, 0, serial(2017, 3, 1)},
+      {Native::vkEnd, 0, serial(2017, 3, 31)},
+      {Native::vkPrior, 0, serial(2017, 2, 28)},
+      {Native::vkPrior, Native::ssShift, serial(2016, 2, 28)},
+      {Native::vkEnd, 0, serial(2016, 2, 29)},                   // a leap year's February
+      {Native::vkNext, Native::ssShift, serial(2017, 2, 28)},   // 29 February a year on
+  };
+  for (const TCase& c : cases) {
+    const TCalendarDate to = TCalendarDate::FromDateTime(c.To);
+    SCOPED_TRACE(::testing::Message() << "key " << c.Key << (c.Shift ? " with Shift" : "") << " to "
+                                      << to.Year << "-" << to.Month << "-" << to.Day);
+    Press(c.Key, c.Shift);
+    EXPECT_EQ(Calendar->Date(), c.To);
+    EXPECT_EQ(Part<TPopupBox>("months")->Text(), TCalendarDate::MonthName(to.Month));
+    EXPECT_EQ(Part<TPopupBox>("years")->Text(), std::to_string(to.Year));
+    const std::vector<int> cells = SelectedCells(*Calendar);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(Calendar->DayItems()[std::size_t(cells[0])]->Date(), to);
+  }
+}
+
 TEST_F(CalendarScene, WeekNumbersAndTheFirstDayOfTheWeekChangeTheGrid) {
   Calendar->SetWeekNumbers(true);
   EXPECT_TRUE(Part<TControl>("weeks")->Visible());
