@@ -20,6 +20,7 @@
 //   Page Up / Down      the same day a month back / on (cut to the month's length)
 //   Shift+Page Up/Down  the same day a year back / on (29 February gives the 28th)
 //   Home / End          the first / last day of the shown month
+// The navigation buttons repeat while held (RepeatClick, set by the sheet).
 //
 // Which day goes where is TCalendarMonthGrid's; the date arithmetic is TCalendarDate's.
 

@@ -2,6 +2,7 @@
 
 #include "platform/fmx/Scene.h"
 #include "platform/fmx/StylePartHooks.h"
+#include "platform/fmx/controls/RepeatClickAnimation.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -46,12 +47,26 @@ void TCustomButton::MouseDown(Native::TMouseButton button, Native::TShiftState, 
   FHeld = true;
   FPressedAtDown = IsPressed();
   SetIsPressed(true);
-  if (FRepeatClick) Click();
+  if (!FRepeatClick) return;
+  StartRepeating();
+  Click();
+}
+
+void TCustomButton::StartRepeating() {
+  if (!FRepeat) {
+    auto repeat = std::make_unique<TRepeatClickAnimation>();
+    repeat->OnRepeat = [this] {
+      if (FHeld && IsMouseOver()) Click();
+    };
+    FRepeat = static_cast<TRepeatClickAnimation*>(AddObject(std::move(repeat)));
+  }
+  FRepeat->Begin();
 }
 
 void TCustomButton::MouseUp(Native::TMouseButton button, Native::TShiftState, TPointF) {
   if (button != Native::TMouseButton::Left || !FHeld) return;
   FHeld = false;
+  if (FRepeat) FRepeat->End();
   if (!IsMouseOver()) {
     SetIsPressed(FStaysPressed && FPressedAtDown);
     return;

@@ -9,11 +9,14 @@
 //   idle   left down             held   IsPressed := True; with RepeatClick, Click at once
 //   held   pointer leaves        held   IsPressed stays True: the face stays pressed
 //   held   pointer returns       held   -
+//   held   repeat due            held   (RepeatClick) Click while the pointer is over it; due
+//                                       0.5 s after the press, then every 0.1 s
 //   held   left up over it       idle   plain: IsPressed := False
 //                                       stays-pressed: IsPressed := not was (True if grouped,
 //                                       which releases the rest of the group)
 //                                       then Click, unless RepeatClick clicked at the press
 //   held   left up elsewhere     idle   IsPressed := was; no Click
+//   (a left up ends the repeats either way)
 //   idle   Space or Return       idle   (focused) as a press and release over it
 //
 // A stays-pressed button that is pressed when it takes its style starts every button-state part
@@ -27,6 +30,8 @@
 
 namespace Fmx {
 
+class TRepeatClickAnimation;
+
 class TCustomButton : public TTextControl {
   FMX_CLASS(TCustomButton, TTextControl)
 public:
@@ -34,8 +39,8 @@ public:
 
   explicit TCustomButton(TComponent* owner = nullptr);
 
-  // Clicks as soon as the button goes down instead of at the release. (The repeated clicks
-  // while it is held are not timed yet.)
+  // Clicks as soon as the button goes down instead of at the release, and again and again
+  // while it is held (TRepeatClickAnimation).
   bool RepeatClick() const { return FRepeatClick; }
   void SetRepeatClick(bool v) { FRepeatClick = v; }
 
@@ -65,12 +70,14 @@ private:
   // The state after a completed press: toggled, or pressed for good in a group.
   bool PressedAfterClick() const { return Grouped() ? true : !FPressedAtDown; }
   void ReleaseGroup();
+  void StartRepeating();
 
   bool FRepeatClick = false;
   bool FStaysPressed = false;
   std::string FGroupName;
   bool FHeld = false;          // between a left press and its release
   bool FPressedAtDown = false; // IsPressed before the press
+  TRepeatClickAnimation* FRepeat = nullptr; // owned through the children, made at the first press
 };
 
 } // namespace Fmx

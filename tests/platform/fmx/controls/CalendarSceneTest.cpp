@@ -388,6 +388,49 @@ TEST_F(CalendarScene, PageHomeAndEndKeysMoveByMonthYearAndToTheMonthsEnds) {
   }
 }
 
+TEST_F(CalendarScene, HoldingANavigationButtonRepeatsAfterAPause) {
+  auto* prev = Part<TControl>("prev");
+  ASSERT_NE(prev, nullptr);
+  // The shown month counted from January of year 0: May 2017 at first, one back a click.
+  const auto shownMonth = [&] {
+    const TCalendarDate shown = TCalendarDate::FromDateTime(Calendar->Date());
+    return shown.Year * 12 + shown.Month - 1;
+  };
+  int month = shownMonth();
+  const int may2017 = month;
+  TAnimationClock& clock = TAnimationClock::Instance();
+  Move(CentreOf(*prev));
+  Down(CentreOf(*prev));
+  EXPECT_EQ(shownMonth(), --month) << "the press clicks at once";
+  clock.Advance(0.45f);
+  EXPECT_EQ(shownMonth(), month) << "nothing more for half a second";
+  clock.Advance(0.06f);
+  EXPECT_EQ(shownMonth(), --month) << "then the first repeat";
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(0.1f);
+    EXPECT_EQ(shownMonth(), --month) << "and one every tenth of a second";
+  }
+  // Held outside the button: the repeats pause, and go on when the pointer comes back.
+  Move({1, 1});
+  clock.Advance(0.1f);
+  EXPECT_EQ(shownMonth(), month);
+  Move(CentreOf(*prev));
+  clock.Advance(0.1f);
+  EXPECT_EQ(shownMonth(), --month);
+  // Released: no more.
+  Up(CentreOf(*prev));
+  EXPECT_EQ(shownMonth(), month) << "the release does not click a RepeatClick button again";
+  clock.Advance(1.0f);
+  EXPECT_EQ(shownMonth(), month);
+  // A second hold starts with the pause again.
+  Down(CentreOf(*prev));
+  EXPECT_EQ(shownMonth(), --month);
+  clock.Advance(0.45f);
+  EXPECT_EQ(shownMonth(), month);
+  Up(CentreOf(*prev));
+  EXPECT_EQ(may2017 - month, 7) << "seven clicks, to October of the year before";
+}
+
 TEST_F(CalendarScene, WeekNumbersAndTheFirstDayOfTheWeekChangeTheGrid) {
   Calendar->SetWeekNumbers(true);
   EXPECT_TRUE(Part<TControl>("weeks")->Visible());
