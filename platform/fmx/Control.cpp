@@ -178,6 +178,17 @@ void TControl::SetFlag(bool& field, bool v, const char* trigger) {
   StartTriggerAnimation(this, trigger);
 }
 
+void TControl::SetIsActive(bool v) {
+  if (FIsActive == v) return;
+  SetFlag(FIsActive, v, "IsActive");
+  DoActiveChanged();
+}
+
+bool TControl::RootActive() const {
+  IRoot* root = Root();
+  return !root || root->GetActive();
+}
+
 void TControl::SetIsMouseOver(bool v) {
   if (FIsMouseOver == v) return;
   FIsMouseOver = v;
@@ -195,6 +206,9 @@ void TControl::SetIsFocused(bool v) {
     DoEnter();
   else
     DoExit();
+  // The framework's ring shows where the keyboard is even where the style's focus effects are
+  // off: they raised no trigger, so the ring is told here.
+  if (!FocusEffectsOn()) TriggerFocusRing("IsFocused");
 }
 
 void TControl::DoEnter() {
@@ -205,7 +219,64 @@ void TControl::DoExit() {
   if (FocusEffectsOn()) StartTriggerAnimation(this, "IsFocused");
 }
 
+// Whether an element that the triggers reach (through every locked control that is not
+// hit-testable, as StartTriggerAnimation passes them) draws the focus itself.
+static bool TriggersReachFocusElement(const TFmxObject& parent) {
+  for (int i = 0; i < parent.ChildrenCount(); ++i) {
+    const TFmxObject* child = parent.Children(i);
+    if (child->Is<TAnimation>()) continue;
+    if (const auto* control = ObjectAs<TControl>(child)) {
+      if (!control->Locked() || control->HitTest()) continue;
+      if (control->ShowsFocus()) return true;
+    }
+    if (TriggersReachFocusElement(*child)) return true;
+  }
+  return false;
+}
+
+void TControl::TriggerFocusRing(const std::string& trigger) {
+  if (trigger == "IsFocused") {
+    // Settled anew at every focus change and with every new style copy (which raises
+    // IsFocused on a focused control): a style whose elements draw a ring keeps the framework's
+    // out.
+    const TFocusRingMaker& maker = FocusRingMaker();
+    if (!maker || TriggersReachFocusElement(*this)) {
+      if (FocusRingShown()) Repaint();
+      FFocusRing.reset();
+      return;
+    }
+    if (!FFocusRing && FIsFocused) FFocusRing = maker(*this);
+  }
+  if (!FFocusRing) return;
+  // A ring that goes off takes its band out of the update rectangle: that band, as it was,
+  // must still be repainted. (A ring that comes on repaints the grown rectangle itself.)
+  const bool wasShown = FFocusRing->Shown();
+  const TRectF band = wasShown ? UpdateRect() : TRectF();
+  FFocusRing->Trigger(*this, trigger);
+  if (wasShown && !FFocusRing->Shown() && FVisible)
+    if (IScene* scene = Scene(); scene && !scene->WhollyInvalid()) scene->AddUpdateRect(band);
+}
+
+TRectF TControl::FocusRingRect() const {
+  TRectF r = FocusOutline().Rect;
+  const float reach = FFocusRing ? FFocusRing->Reach() : 0;
+  r.Inflate(reach, reach);
+  return r;
+}
+
+void TControl::PaintFocusRing(TCanvas& canvas, const TRectF& dirty) {
+  if (!FocusRingShown() || !AbsoluteVisible()) return;
+  if (!AbsoluteBounds(FocusRingRect()).IntersectsWith(dirty)) return;
+  TCanvasSaveState save(canvas);
+  // A control scrolled partly out of a list's view shows its ring only where it shows itself.
+  for (const TControl* p = ParentControl(); p; p = p->ParentControl())
+    if (p->FClipChildren) canvas.IntersectClipRect(p->GetAbsoluteRect());
+  canvas.MultiplyMatrix(AbsoluteMatrix());
+  FFocusRing->Paint(canvas, FocusOutline());
+}
+
 void TControl::StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) {
+  if (instance == this) TriggerFocusRing(trigger);
   // Children may change while a trigger runs (an animation that frees a part), so index.
   for (int i = 0; i < ChildrenCount(); ++i) {
     TFmxObject* child = Children(i);
@@ -234,9 +305,10 @@ TMatrix TControl::AbsoluteMatrix() const {
   return m;
 }
 
-TRectF TControl::GetAbsoluteRect() const {
+TRectF TControl::GetAbsoluteRect() const { return AbsoluteBounds(LocalRect()); }
+
+TRectF TControl::AbsoluteBounds(const TRectF& r) const {
   const TMatrix m = AbsoluteMatrix();
-  const TRectF r = LocalRect();
   const TPointF corners[] = {m.Transform(r.TopLeft()), m.Transform({r.Right, r.Top}),
                              m.Transform({r.Left, r.Bottom}), m.Transform(r.BottomRight())};
   TRectF out{corners[0].X, corners[0].Y, corners[0].X, corners[0].Y};
@@ -273,6 +345,7 @@ TRectF TControl::UpdateRect() const {
   if (FDepth > 0 && FUpdateRectPass == FPass) return FUpdateRectMemo;
   TRectF r;
   DoGetUpdateRect(r);
+  if (FocusRingShown()) r = TRectF::Union(r, AbsoluteBounds(FocusRingRect()));
   if (FDepth > 0) {
     FUpdateRectPass = FPass;
     FUpdateRectMemo = r;

@@ -13,6 +13,7 @@
 // framework-wide switch GlobalDisableFocusEffect off).
 
 #include "platform/fmx/FmxObject.h"
+#include "platform/fmx/FocusRing.h"
 #include "platform/fmx/Types.h"
 #include "platform/graphics/Matrix.h"
 #include "platform/native/Events.h"
@@ -119,8 +120,10 @@ public:
   void SetIsSelected(bool v) { SetFlag(FIsSelected, v, "IsSelected"); }
   bool IsChecked() const { return FIsChecked; }
   void SetIsChecked(bool v) { SetFlag(FIsChecked, v, "IsChecked"); }
+  // The window the control is in is the active one: the form's activation sets it on every
+  // control of the form.
   bool IsActive() const { return FIsActive; }
-  void SetIsActive(bool v) { SetFlag(FIsActive, v, "IsActive"); }
+  void SetIsActive(bool v);
   bool IsExpanded() const { return FIsExpanded; }
   void SetIsExpanded(bool v) { SetFlag(FIsExpanded, v, "IsExpanded"); }
   bool IsDropDown() const { return FIsDropDown; }
@@ -130,9 +133,31 @@ public:
   // Whether a focus change raises "IsFocused" for this control.
   bool FocusEffectsOn() const { return !FDisableFocusEffect && !GlobalDisableFocusEffect; }
 
-  // Hands Trigger to every child animation and, through every locked child that is not
+  // Whether the window (root) the control is in is the active one; true outside a root. The
+  // focus shows only in the active window.
+  bool RootActive() const;
+
+  // Hands Trigger to the framework's focus ring (FocusRing.h) when the control raises it
+  // itself, then to every child animation and, through every locked child that is not
   // hit-testable (the style copy and its elements), to that child's StartTriggerAnimation.
   void StartTriggerAnimation(TFmxObject* instance, const std::string& trigger) override;
+
+  // --- Focus ring -------------------------------------------------------------------------
+  // Whether this element draws its control's focus itself (a focus ring of the style sheet).
+  // A control none of whose elements does gets the framework's ring while it has the focus.
+  virtual bool ShowsFocus() const { return false; }
+  // The face the framework's ring follows: the control's rectangle with corners of radius
+  // DefaultFocusRadius. A control of another shape (round, a pill) tells its own.
+  virtual TFocusOutline FocusOutline() const { return {LocalRect(), DefaultFocusRadius}; }
+  static constexpr float DefaultFocusRadius = 4;
+  // Whether the framework's ring is drawn around the control now; while it is, the update
+  // rectangle covers it.
+  bool FocusRingShown() const { return FFocusRing && FFocusRing->Shown(); }
+  // Paints the framework's ring when it is shown and meets Dirty (absolute), clipped as the
+  // control is by its parents; the canvas's matrix maps absolute coordinates and is restored.
+  // The root calls it for its focused control after every control has painted, so that no
+  // neighbour covers the ring.
+  void PaintFocusRing(TCanvas& canvas, const TRectF& dirty);
 
   // --- Geometry ---------------------------------------------------------------------------
   TControl* ParentControl() const;
@@ -213,6 +238,8 @@ protected:
   // The focus entered or left the control (IsFocused is already set).
   virtual void DoEnter();
   virtual void DoExit();
+  // The window's activation changed (IsActive is already set).
+  virtual void DoActiveChanged() {}
   // The pointer entered or left the control (IsMouseOver is already set).
   virtual void DoMouseEnter() {}
   virtual void DoMouseLeave() {}
@@ -240,6 +267,12 @@ private:
   void SetIsFocused(bool v);
   void BoundsChanged(const TRectF& oldAbsoluteUpdate);
   void PaintSelf(TCanvas& canvas);
+  // The bounding box in absolute coordinates of a rectangle in the control's own.
+  TRectF AbsoluteBounds(const TRectF& local) const;
+  // Makes, keeps or drops the framework's ring and hands it the control's own trigger.
+  void TriggerFocusRing(const std::string& trigger);
+  // The framework's ring with the band it reaches over, in the control's own coordinates.
+  TRectF FocusRingRect() const;
 
   // Position and size are handed out as changeable through the const getters, as every
   // control has them; margins and padding likewise, made on demand.
@@ -279,6 +312,9 @@ private:
   mutable uint64_t FUpdateRectPass = 0;
   mutable TRectF FUpdateRectMemo;    // UpdateRect() as worked out in pass FUpdateRectPass
   TCanvas* FCanvas = nullptr; // set while the control paints, not owned
+  // The framework's focus ring, made when the control first takes the focus with a style that
+  // shows none; dropped when a new style shows its own.
+  std::unique_ptr<IFocusRing> FFocusRing;
 };
 
 } // namespace Fmx

@@ -236,6 +236,8 @@ void TRootHost::Paint(TCanvas& canvas, const TRectF& dirty) {
   canvas.IntersectClipRect(dirty);
   for (int i = 0; i < FRoot.ChildrenCount(); ++i)
     if (auto* c = ObjectAs<TControl>(FRoot.Children(i))) c->PaintTo(canvas, dirty);
+  // On top of everything: the framework's focus ring of a control whose style draws none.
+  if (FFocused) FFocused->PaintFocusRing(canvas, dirty);
 }
 
 } // namespace Fmx

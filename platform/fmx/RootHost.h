@@ -96,8 +96,9 @@ public:
   // --- Painting ----------------------------------------------------------------------------
   // Lets every control take its style, then realigns: call before painting.
   void PrepareForPaint();
-  // Paints the controls whose update rectangles meet Dirty, clipped to it. The canvas's
-  // matrix maps client coordinates on entry and is left as it was.
+  // Paints the controls whose update rectangles meet Dirty, clipped to it, then the focused
+  // control's framework focus ring (TControl::PaintFocusRing) over them. The canvas's matrix
+  // maps client coordinates on entry and is left as it was.
   void Paint(TCanvas& canvas, const TRectF& dirty);
 
 private:
