@@ -1,7 +1,9 @@
 #include "focus/FocusAnimation.h"
 
 #include "platform/fmx/Control.h"
+#include "platform/fmx/Scene.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace Kivra::Styles {
 
@@ -28,9 +30,24 @@ void TFocusAnimation::Triggered(TObject*) {
   if (FControl) FControl->Repaint();
 }
 
+void TFocusAnimation::DeliverTrigger(TFmxObject* instance, const std::string& trigger) {
+  if (!instance) return;
+  const bool focus = SameText(trigger, "IsFocused");
+  if (!focus && !SameText(trigger, "IsActive")) {
+    StartTrigger(instance, trigger);
+    return;
+  }
+  const IRoot* root = instance->Root();
+  FWindowActive = !root || root->GetActive();
+  if (focus)
+    StartTrigger(instance, trigger); // Triggered repaints
+  else if (FControl)
+    FControl->Repaint();
+}
+
 void TFocusAnimation::Draw(TCanvas& canvas, const TRectF& rect) {
   TRectF ring = rect;
-  if (!FDrawFocus) return;
+  if (!Shown()) return;
   ring.Inflate(FInflate, FInflate);
   ring.Bottom -= FFocusMarginBottom;
   canvas.Stroke()->SetKind(TBrushKind::Solid);

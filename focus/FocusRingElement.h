@@ -8,6 +8,7 @@
 //   DoGetUpdateRect        the base rectangle grown by 3 on every side, ring shown or not
 //   StartTriggerAnimation  the element's own state change, then the trigger passed to the
 //                          animation unless the triggering control has DisableFocusEffect set
+//   ShowsFocus             true: the control's focus shows through this element
 // Radius, Inflate and FocusMarginBottom are read and written straight through to the animation
 // with no repaint. Their declared stream default is 0 while the animation starts with a radius
 // of 2: a copy made through a stream of an element whose radius is 0 draws radius 2.
@@ -36,8 +37,10 @@ public:
   void StartTriggerAnimation(Fmx::TFmxObject* instance, const std::string& trigger) override {
     TBase::StartTriggerAnimation(instance, trigger);
     auto* control = Fmx::ObjectAs<Fmx::TControl>(instance);
-    if (control && !control->DisableFocusEffect()) FFocusAnimation->StartTrigger(instance, trigger);
+    if (control && !control->DisableFocusEffect()) FFocusAnimation->DeliverTrigger(instance, trigger);
   }
+  // The element draws its control's focus: the framework adds no ring of its own.
+  bool ShowsFocus() const override { return true; }
 
 protected:
   void Paint() override {

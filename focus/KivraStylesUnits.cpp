@@ -1,5 +1,6 @@
 #include "focus/KivraStylesUnits.h"
 
+#include "focus/ControlFocusRing.h"
 #include "focus/FocusAwareStyleObjects.h"
 #include "focus/MacToolbarObject.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -25,9 +26,20 @@ void RegisterClasses() {
                            TCheckStyleObjectKivra::StaticClass(), TButtonStyleObjectKivra::StaticClass()});
 }
 
+void RegisterFocusRing() { Fmx::SetFocusRingMaker(&TControlFocusRing::Make); }
+
+void UnregisterFocusRing() { Fmx::SetFocusRingMaker(nullptr); }
+
 Fmx::TUnitEntry UnitEntry() {
   static Fmx::TUnitGuard guard;
-  return {"Kivra.Styles", [] { guard.Initialization(RegisterClasses); }, [] { guard.Finalization(nullptr); }};
+  return {"Kivra.Styles",
+          [] {
+            guard.Initialization([] {
+              RegisterClasses();
+              RegisterFocusRing();
+            });
+          },
+          [] { guard.Finalization(UnregisterFocusRing); }};
 }
 
 } // namespace Kivra::Styles

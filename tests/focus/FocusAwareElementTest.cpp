@@ -206,8 +206,11 @@ TEST(FocusAwareElements, TheUnitsRegisterTheClassesByNameOnce) {
                            "TCheckStyleObjectKivra", "TButtonStyleObjectKivra"})
     EXPECT_NE(GetClass(name), nullptr) << name;
   EXPECT_NE(GetClass("TStyleObject"), nullptr) << "with their ancestors";
+  EXPECT_TRUE(FocusRingMaker()) << "the pack's ring for controls whose style draws none";
   styles.Finalization();
+  EXPECT_TRUE(FocusRingMaker()) << "until the last finalisation";
   styles.Finalization();
+  EXPECT_FALSE(FocusRingMaker());
   mac.Finalization();
 }
 
