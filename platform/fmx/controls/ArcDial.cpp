@@ -4,6 +4,7 @@
 #include "platform/fmx/controls/RangeControlsUnit.h"
 #include "platform/rtl/ClassBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -79,6 +80,12 @@ void TArcDial::MouseUp(Native::TMouseButton button, Native::TShiftState shift, T
     UpdateParts();
   }
   TStyledControl::MouseUp(button, shift, local);
+}
+
+TFocusOutline TArcDial::FocusOutline() const {
+  const float side = std::min(Width(), Height());
+  const TPointF c = LocalRect().CenterPoint();
+  return {TRectF(c.X - side / 2, c.Y - side / 2, c.X + side / 2, c.Y + side / 2), -1};
 }
 
 void TArcDial::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {

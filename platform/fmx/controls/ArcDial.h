@@ -45,6 +45,8 @@ public:
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
   void MouseWheel(Native::TShiftState shift, int wheelDelta, bool& handled) override;
+  // The dial's round face: the circle of the smaller side about the centre.
+  TFocusOutline FocusOutline() const override;
 
   // The turn of an arrow key or a notch of the wheel, in degrees.
   static constexpr float KeyStep = 1;

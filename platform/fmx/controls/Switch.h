@@ -23,6 +23,8 @@ public:
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
   // Toggles IsChecked.
   void Click() override;
+  // The switch's pill: corners of half its height.
+  TFocusOutline FocusOutline() const override { return {LocalRect(), Height() / 2}; }
 
 protected:
   // A switch that is on when it takes its style tells the new copy so.
