@@ -78,13 +78,42 @@ void TCustomButton::MouseUp(Native::TMouseButton button, Native::TShiftState, TP
 void TCustomButton::KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
   TTextControl::KeyDown(key, keyChar, shift);
   if (key != Native::vkSpace && key != Native::vkReturn) return;
+  const uint16_t pressed = key;
   key = Native::vkNone;
   keyChar = 0;
-  if (FStaysPressed) {
-    FPressedAtDown = IsPressed();
-    SetPressed(PressedAfterClick());
-  }
-  Click();
+  if (FKeyHeld != Native::vkNone || FHeld) return;
+  FKeyHeld = pressed;
+  FPressedAtDown = IsPressed();
+  SetIsPressed(true);
+  // A face shows Pressed only with the pointer over it: a key presses it as if it were.
+  if (ResourceLink()) StartStylePressed(*ResourceLink());
+  if (FRepeatClick) Click();
+}
+
+void TCustomButton::KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) {
+  TTextControl::KeyUp(key, keyChar, shift);
+  if (FKeyHeld == Native::vkNone || key != FKeyHeld) return;
+  key = Native::vkNone;
+  keyChar = 0;
+  FKeyHeld = Native::vkNone;
+  SetPressed(FStaysPressed && PressedAfterClick());
+  if (!FRepeatClick) Click();
+}
+
+void TCustomButton::CancelKeyPress() {
+  if (FKeyHeld == Native::vkNone) return;
+  FKeyHeld = Native::vkNone;
+  SetIsPressed(FStaysPressed && FPressedAtDown);
+}
+
+void TCustomButton::DoExit() {
+  TTextControl::DoExit();
+  CancelKeyPress();
+}
+
+void TCustomButton::DoActiveChanged() {
+  TTextControl::DoActiveChanged();
+  if (!RootActive()) CancelKeyPress();
 }
 
 void TCustomButton::Click() {

@@ -17,7 +17,14 @@
 //                                       then Click, unless RepeatClick clicked at the press
 //   held   left up elsewhere     idle   IsPressed := was; no Click
 //   (a left up ends the repeats either way)
-//   idle   Space or Return       idle   (focused) as a press and release over it
+//   idle   Space or Return down  keyed  (focused) as a left down: IsPressed := True, and the
+//                                       face's parts start pressed as if the pointer were over
+//                                       it; with RepeatClick, Click at once
+//   keyed  that key down again   keyed  - (the key's auto-repeat)
+//   keyed  that key up           idle   as a left up over it
+//   keyed  focus or window lost  idle   IsPressed := was; no Click
+//
+// A key does nothing to a button that the pointer holds.
 //
 // A stays-pressed button that is pressed when it takes its style starts every button-state part
 // of the copy in Pressed, as if the pointer were over it; the face keeps that look until the
@@ -59,11 +66,14 @@ public:
   void MouseDown(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
   void MouseUp(Native::TMouseButton button, Native::TShiftState shift, TPointF local) override;
   void KeyDown(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
+  void KeyUp(uint16_t& key, char32_t& keyChar, Native::TShiftState shift) override;
   // Raises OnClick.
   void Click() override;
 
 protected:
   void ApplyStyle() override;
+  void DoExit() override;
+  void DoActiveChanged() override;
 
 private:
   bool Grouped() const { return FStaysPressed && !FGroupName.empty(); }
@@ -71,6 +81,8 @@ private:
   bool PressedAfterClick() const { return Grouped() ? true : !FPressedAtDown; }
   void ReleaseGroup();
   void StartRepeating();
+  // Ends a press by a key without a click (the focus or the window went away).
+  void CancelKeyPress();
 
   bool FRepeatClick = false;
   bool FStaysPressed = false;
@@ -78,6 +90,7 @@ private:
   bool FHeld = false;          // between a left press and its release
   bool FPressedAtDown = false; // IsPressed before the press
   TRepeatClickAnimation* FRepeat = nullptr; // owned through the children, made at the first press
+  uint16_t FKeyHeld = 0;       // the key (Space or Return) holding the button, or vkNone
 };
 
 } // namespace Fmx

@@ -66,6 +66,17 @@ TEST_F(NestedControls, ButtonPressTableOneEventAtATime) {
     }
     Scene.RemoveObject(b).reset();
   }
+  // The face shows Pressed only with the pointer over it: the key starts it pressed, once.
+  auto* b = Add<TSpeedButton>({10, 10, 90, 40});
+  b->SetCanFocus(true);
+  Scene.Prepare();
+  Scene.Host().SetFocused(b);
+  for (int i = 0; i < 2; ++i) {
+    uint16_t key = Native::vkSpace;
+    char32_t ch = U' ';
+    Scene.Host().KeyDown(key, ch, {});
+  }
+  EXPECT_EQ(Part<TTestFace>(*b, "background")->PressedStarts, 1);
 }
 
 TEST_F(NestedControls, RepeatClickClicksOnThePressOnly) {
@@ -121,6 +132,80 @@ TEST_F(NestedControls, GroupKeepsOnePressedAcrossTheForm) {
   Up(Outside);
   EXPECT_TRUE(left->IsPressed());
   EXPECT_FALSE(middle->IsPressed());
+}
+
+// Space and Return press a focused button while they are down and click it as they come up,
+// one key event at a time; the focus leaving ends the press without a click.
+TEST_F(NestedControls, AKeyPressesTheButtonWhileDownAndClicksAsItComesUp) {
+  enum TEvent { KeyDown, KeyUp, FocusAway };
+  struct TStep {
+    TEvent Event;
+    uint16_t Key;
+    bool Pressed;
+    int Clicks;
+  };
+  struct TCase {
+    const char* Name;
+    bool StaysPressed;
+    std::vector<TStep> Steps;
+  };
+  using namespace Native;
+  const std::vector<TCase> cases = {
+      {"space", false, {{KeyDown, vkSpace, true, 0}, {KeyUp, vkSpace, false, 1}}},
+      {"return", false, {{KeyDown, vkReturn, true, 0}, {KeyUp, vkReturn, false, 1}}},
+      {"auto-repeat and another key change nothing",
+       false,
+       {{KeyDown, vkSpace, true, 0},
+        {KeyDown, vkSpace, true, 0},
+        {KeyDown, vkReturn, true, 0},
+        {KeyUp, vkReturn, true, 0},
+        {KeyUp, vkSpace, false, 1}}},
+      {"the focus leaves while held", false, {{KeyDown, vkSpace, true, 0}, {FocusAway, 0, false, 0}, {KeyUp, vkSpace, false, 0}}},
+      {"stays pressed: toggles as the key comes up",
+       true,
+       {{KeyDown, vkSpace, true, 0}, {KeyUp, vkSpace, true, 1}, {KeyDown, vkSpace, true, 1}, {KeyUp, vkSpace, false, 2}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* b = Add<TSpeedButton>({10, 10, 90, 40});
+    b->SetCanFocus(true);
+    b->SetStaysPressed(c.StaysPressed);
+    int clicks = 0;
+    b->OnClick = [&](TObject*) { ++clicks; };
+    Scene.Host().SetFocused(b);
+    for (std::size_t i = 0; i < c.Steps.size(); ++i) {
+      const TStep& s = c.Steps[i];
+      SCOPED_TRACE(i);
+      uint16_t key = s.Key;
+      char32_t ch = s.Key == vkSpace ? U' ' : 0;
+      switch (s.Event) {
+      case KeyDown:
+        Scene.Host().KeyDown(key, ch, {});
+        EXPECT_EQ(key, vkNone) << "handled";
+        break;
+      case KeyUp:
+        Scene.Host().KeyUp(key, ch, {});
+        break;
+      case FocusAway:
+        Scene.Host().SetFocused(nullptr);
+        break;
+      }
+      EXPECT_EQ(b->IsPressed(), s.Pressed);
+      EXPECT_EQ(clicks, s.Clicks);
+    }
+    Scene.RemoveObject(b).reset();
+  }
+  // The face shows Pressed only with the pointer over it: the key starts it pressed, once.
+  auto* b = Add<TSpeedButton>({10, 10, 90, 40});
+  b->SetCanFocus(true);
+  Scene.Prepare();
+  Scene.Host().SetFocused(b);
+  for (int i = 0; i < 2; ++i) {
+    uint16_t key = Native::vkSpace;
+    char32_t ch = U' ';
+    Scene.Host().KeyDown(key, ch, {});
+  }
+  EXPECT_EQ(Part<TTestFace>(*b, "background")->PressedStarts, 1);
 }
 
 TEST_F(NestedControls, StaysPressedButtonStartsItsFacePressed) {
