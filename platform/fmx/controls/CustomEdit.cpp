@@ -169,7 +169,7 @@ float TCustomEdit::LineHeight() const {
   return TCanvas::MeasureText("Xg", *FTextSettings).Height;
 }
 
-bool TCustomEdit::CaretShown() const { return IsFocused() && FBlink->Shown(); }
+bool TCustomEdit::CaretShown() const { return IsFocused() && RootActive() && FBlink->Shown(); }
 
 float TCustomEdit::ViewWidth() const { return FLayer ? FLayer->Width() : Width(); }
 
@@ -263,13 +263,27 @@ void TCustomEdit::Resize() {
 
 void TCustomEdit::DoEnter() {
   TStyledControl::DoEnter();
-  FBlink->Restart();
+  // Focused in a window that is not active (by the program): no blinking until it is.
+  if (RootActive())
+    FBlink->Restart();
+  else
+    FBlink->Halt();
   Repaint();
 }
 
 void TCustomEdit::DoExit() {
   TStyledControl::DoExit();
   FBlink->Halt();
+  Repaint();
+}
+
+void TCustomEdit::DoActiveChanged() {
+  TStyledControl::DoActiveChanged();
+  if (!IsFocused()) return;
+  if (RootActive())
+    FBlink->Restart();
+  else
+    FBlink->Halt();
   Repaint();
 }
 

@@ -28,7 +28,9 @@
 //                                 holds no text, Select All while the text is empty
 //
 // After each of these the text scrolls so that the caret is in view, and the caret blinks
-// again from its shown half (TCaretBlinkAnimation on the animation clock).
+// again from its shown half (TCaretBlinkAnimation on the animation clock). While the window is
+// not the active one the caret is hidden and its blink stopped (no repaints), as the focus ring
+// is; both come back when the window is active again.
 
 #include "platform/fmx/StyledControl.h"
 #include "platform/fmx/controls/EditTextModel.h"
@@ -89,7 +91,7 @@ public:
   float LineHeight() const;
   const TTextSettings& EditTextSettings() const { return *FTextSettings; }
   TAlphaColor SelectionColor() const { return FSelectionColor; }
-  // Focused and in the shown half of the blink.
+  // Focused in the active window and in the shown half of the blink.
   bool CaretShown() const;
   // The width of the area the text scrolls in (the content part's; the control's without a
   // style).
@@ -104,6 +106,9 @@ protected:
   void FreeStyle() override;
   void DoEnter() override;
   void DoExit() override;
+  // The window went inactive: the caret hides and stops blinking; back in the active window it
+  // blinks again from its shown half.
+  void DoActiveChanged() override;
   void Resize() override;
 
   // The byte position nearest to a point in the control's own coordinates.

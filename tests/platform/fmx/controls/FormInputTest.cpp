@@ -3,9 +3,11 @@
 // combo edit's list opens and is chosen from through the form's own input path, and the edit's
 // context menu offers only what the edit can do with its text and the clipboard.
 
+#include "focus/FocusAwareStyleObjects.h"
 #include "focus/KivraStylesUnits.h"
 #include "platform/fmx/Form.h"
 #include "platform/fmx/StyleManager.h"
+#include "platform/fmx/controls/Button.h"
 #include "platform/fmx/controls/ComboEdit.h"
 #include "platform/fmx/controls/Edit.h"
 #include "platform/fmx/controls/EditControlsUnit.h"
@@ -97,6 +99,59 @@ TEST_F(EditsOnAForm, TypingClickingAndTheComboListGoThroughTheForm) {
   EXPECT_EQ(form->GetFocused(), combo);
 
   form.reset();
+}
+
+// The window's activation: inactive, the edit's caret and every ring go (the edit's own and the
+// framework's around a button) and the caret stops blinking; active again, all come back.
+TEST_F(EditsOnAForm, AnInactiveWindowShowsNoCaretAndNoRingUntilItIsActiveAgain) {
+  Kivra::Styles::RegisterFocusRing();
+  auto form = TCommonCustomForm::CreateNew<TForm>(nullptr);
+  form->SetClientWidth(300);
+  form->SetClientHeight(200);
+  auto* edit = static_cast<TEdit*>(form->AddObject(std::make_unique<TEdit>()));
+  edit->SetBounds(20, 20, 153, 22);
+  edit->SetTabOrder(0);
+  auto* button = static_cast<TButton*>(form->AddObject(std::make_unique<TButton>()));
+  button->SetBounds(20, 60, 80, 22);
+  button->SetTabOrder(1);
+  form->Show();
+  Native::TNativeWindow* wnd = form->Handle()->Wnd();
+  wnd->Display();
+  ASSERT_TRUE(form->Active());
+
+  Click(wnd, {100, 31});
+  ASSERT_EQ(form->GetFocused(), edit);
+  auto* ring = dynamic_cast<Kivra::Styles::TActiveStyleObjectKivra*>(edit->FindStyleResource("background"));
+  ASSERT_NE(ring, nullptr);
+  TAnimation* blink = nullptr;
+  for (int i = 0; i < edit->ChildrenCount(); ++i)
+    if (auto* a = ObjectAs<TAnimation>(edit->Children(i))) blink = a;
+  ASSERT_NE(blink, nullptr);
+  EXPECT_TRUE(edit->CaretShown());
+  EXPECT_TRUE(ring->FocusAnimation().Shown());
+  EXPECT_TRUE(blink->Running());
+
+  Backend().DeactivateAll();
+  EXPECT_FALSE(edit->CaretShown());
+  EXPECT_FALSE(blink->Running()) << "no blinking (and no repaints) while inactive";
+  EXPECT_FALSE(ring->FocusAnimation().Shown());
+  EXPECT_EQ(form->GetFocused(), edit) << "the focus stays";
+
+  Backend().Activate(wnd);
+  EXPECT_TRUE(edit->CaretShown());
+  EXPECT_TRUE(blink->Running());
+  EXPECT_TRUE(ring->FocusAnimation().Shown());
+
+  Press(Native::vkTab);
+  ASSERT_EQ(form->GetFocused(), button);
+  EXPECT_TRUE(button->FocusRingShown()) << "the button's style draws no ring: the framework's";
+  Backend().DeactivateAll();
+  EXPECT_FALSE(button->FocusRingShown());
+  Backend().Activate(wnd);
+  EXPECT_TRUE(button->FocusRingShown());
+
+  form.reset();
+  Kivra::Styles::UnregisterFocusRing();
 }
 
 // Which of Cut, Copy, Paste and Select All the open menu offers, as "CCPS" with a dash for
