@@ -5,9 +5,11 @@
 //
 // It owns a TFocusAnimation with the control as its element: the control's triggers switch it
 // exactly as they switch an element's ring (on with the focus in the active window, off
-// otherwise), and it strokes the same colour and width. The ring runs Inflate outside the
-// control's outline, as the sheet's rings of elements that fill their control do, with the
-// outline's corners widened by as much (a round outline gives a round ring).
+// otherwise), and it strokes the same colour and width. Its centre line runs Inflate outside
+// the control's outline, with the outline's corners widened by as much (a round outline gives a
+// round ring), so that the 4-unit stroke lies wholly outside the control: drawn over the window
+// by the framework, it covers none of the control's own picture (a track bar's fill, a list's
+// rows at its edge).
 
 #include "focus/FocusAnimation.h"
 #include "platform/fmx/FocusRing.h"
@@ -29,7 +31,7 @@ public:
 
   const TFocusAnimation& Animation() const { return *FAnimation; }
 
-  static constexpr float Inflate = 1;
+  static constexpr float Inflate = TFocusAnimation::RingThickness / 2;
 
   // The maker Kivra.Styles registers with the framework.
   static std::unique_ptr<Fmx::IFocusRing> Make(Fmx::TControl& control);

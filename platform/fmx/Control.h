@@ -146,10 +146,10 @@ public:
   // Whether this element draws its control's focus itself (a focus ring of the style sheet).
   // A control none of whose elements does gets the framework's ring while it has the focus.
   virtual bool ShowsFocus() const { return false; }
-  // The face the framework's ring follows: the control's rectangle with corners of radius
-  // DefaultFocusRadius. A control of another shape (round, a pill) tells its own.
-  virtual TFocusOutline FocusOutline() const { return {LocalRect(), DefaultFocusRadius}; }
-  static constexpr float DefaultFocusRadius = 4;
+  // The face the framework's ring follows: the control's rectangle, square, so that a ring
+  // just outside it leaves every pixel of the control alone. A control of another shape
+  // (round, a pill, rounded corners) tells its own.
+  virtual TFocusOutline FocusOutline() const { return {LocalRect(), 0}; }
   // Whether the framework's ring is drawn around the control now; while it is, the update
   // rectangle covers it.
   bool FocusRingShown() const { return FFocusRing && FFocusRing->Shown(); }

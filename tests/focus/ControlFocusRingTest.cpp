@@ -47,7 +47,7 @@ protected:
   void TearDown() override { UnregisterFocusRing(); }
 };
 
-TEST_F(ControlFocusRing, AControlWithoutARingElementGetsThePacksRingOneUnitOutside) {
+TEST_F(ControlFocusRing, AControlWithoutARingElementGetsThePacksRingJustOutsideIt) {
   for (float scale : {1.0f, 2.0f}) {
     SCOPED_TRACE(scale);
     TWindowScene scene(80, 60, scale);
@@ -55,12 +55,13 @@ TEST_F(ControlFocusRing, AControlWithoutARingElementGetsThePacksRingOneUnitOutsi
     auto* round = scene.Add<TRound>({56, 20, 76, 40});
     scene.Host().SetFocused(plain);
     scene.PaintAll();
-    // The ring rectangle runs 1 outside the control, 4 wide: from 3 outside to 1 inside.
-    for (float x : {7.25f, 8.5f, 10.75f}) EXPECT_TRUE(IsRing(scene.At(x, 20))) << x;
-    EXPECT_TRUE(IsRing(scene.At(30, 7.25f)));
-    EXPECT_TRUE(IsRing(scene.At(30, 32.75f)));
-    EXPECT_EQ(scene.At(6.5f, 20), 0xFFFFFFFFu) << "nothing beyond the ring";
-    EXPECT_EQ(scene.At(12, 20), 0xFFFFFFFFu) << "nor inside it";
+    // The ring's centre line runs 2 outside the control, 4 wide: from the control's edge to 4
+    // outside it, none of it on the control.
+    for (float x : {6.25f, 8.5f, 9.75f}) EXPECT_TRUE(IsRing(scene.At(x, 20))) << x;
+    EXPECT_TRUE(IsRing(scene.At(30, 6.25f)));
+    EXPECT_TRUE(IsRing(scene.At(30, 33.75f)));
+    EXPECT_EQ(scene.At(5.5f, 20), 0xFFFFFFFFu) << "nothing beyond the ring";
+    EXPECT_EQ(scene.At(10.25f, 20), 0xFFFFFFFFu) << "nor on the control";
     // The colour of the sheet's rings: #3E94FD at alpha 0x73, over white.
     const TAlphaColor c = scene.At(8.5f, 20);
     EXPECT_NEAR(int((c >> 16) & 0xFF), 0xFF - (0xFF - 0x3E) * 0x73 / 0xFF, 3);
@@ -70,9 +71,9 @@ TEST_F(ControlFocusRing, AControlWithoutARingElementGetsThePacksRingOneUnitOutsi
     scene.Host().SetFocused(round);
     scene.PaintPending();
     EXPECT_EQ(scene.At(8.5f, 20), 0xFFFFFFFFu) << "the plain control's ring is gone";
-    EXPECT_TRUE(IsRing(scene.At(66, 18.5f)));
-    EXPECT_TRUE(IsRing(scene.At(54.5f, 30)));
-    EXPECT_EQ(scene.At(55.5f, 19.5f), 0xFFFFFFFFu) << "the corner is left";
+    EXPECT_TRUE(IsRing(scene.At(66, 17.5f)));
+    EXPECT_TRUE(IsRing(scene.At(53.5f, 30)));
+    EXPECT_EQ(scene.At(55, 19), 0xFFFFFFFFu) << "the corner is left";
   }
 }
 

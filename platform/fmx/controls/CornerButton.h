@@ -26,6 +26,9 @@ public:
   TSides Sides() const { return FSides; }
   void SetSides(TSides v);
 
+  // The face's rectangle with its corners of XRadius.
+  TFocusOutline FocusOutline() const override { return {LocalRect(), FXRadius}; }
+
 protected:
   void ApplyStyle() override;
 

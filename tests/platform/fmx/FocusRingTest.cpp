@@ -91,7 +91,7 @@ TEST_F(FocusRing, AFocusedControlGetsARingThatGrowsItsUpdateRectAndIsPaintedLast
   Scene.PaintAll();
   ASSERT_EQ(Ring->Paints.size(), 1u);
   EXPECT_EQ(Ring->Paints[0].Rect, TRectF(0, 0, 40, 20));
-  EXPECT_EQ(Ring->Paints[0].Radius, TControl::DefaultFocusRadius);
+  EXPECT_EQ(Ring->Paints[0].Radius, 0);
   EXPECT_EQ(Scene.At(18, 30), TAlphaColors::Red) << "in the band, in absolute coordinates";
   EXPECT_EQ(Scene.At(16, 30), TAlphaColors::White);
 
