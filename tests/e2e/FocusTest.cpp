@@ -45,7 +45,7 @@ const std::vector<TStop> Stops = {
     {"ComboEdit1", {304, 144, 457, 167}, std::nullopt},
     {"PopupBox1", {304, 176, 489, 201}, std::nullopt},
     {"ArcDial1", {684, 336, 757, 409}, TRingShape::Round},
-    {"RadioButton2", {520, 392, 640, 409}, std::nullopt},
+    // The radio group: one stop, at its checked button.
     {"RadioButton1", {520, 344, 640, 361}, std::nullopt},
     {"TreeView1", {304, 216, 489, 433}, TRingShape::Rect},
     {"Calendar1", {688, 104, 921, 281}, TRingShape::Rect},
