@@ -30,9 +30,12 @@ void RegisterToolClasses() {
   // The style elements, and the standard controls nested in styles.
   Fmx::RegisterStyleElementClasses();
   Fmx::RegisterStdCtrlsClasses();
-  // The pack's style elements: the focus-aware ones and the toolbar element.
+  // The pack's style elements: the focus-aware ones and the toolbar element; and its ring, so
+  // that a style drawn focused without a ring element of its own shows the ring the window
+  // would draw around it.
   Kivra::Styles::Mac::RegisterClasses();
   Kivra::Styles::RegisterClasses();
+  Kivra::Styles::RegisterFocusRing();
   // The demo window (the root of @TFORM3) and the controls it holds.
   Fmx::RegisterToolBarClasses();
   Fmx::RegisterRangeControlsClasses();
