@@ -109,7 +109,8 @@ TEST_P(TreeCalendarKeysTest, TreeKeysAndDoubleClickMoveTheWholeLineHighlightAndE
   // A double click on TreeViewItem3 expands it, and another collapses it. Each lies well
   // apart from the click before it (the desktop counts a click close to the last one, soon
   // after it, as the next of a series).
-  for (auto [x, gap] : {std::pair{340.0f, 150.0f}, std::pair{440.0f, 50.0f}}) {
+  for (const auto& [x, expectedGap] : {std::pair{340.0f, 150.0f}, std::pair{440.0f, 50.0f}}) {
+    const float gap = expectedGap; // a copy the lambda below can take
     ASSERT_TRUE(Demo.MoveTo(x, TreeTop + 2 * Row + 12));
     ASSERT_TRUE(Demo.Input().Run("click --repeat 2 --delay 60 1"));
     ASSERT_TRUE(WaitUntil(
