@@ -14,14 +14,16 @@
 // |        |       | (an unavailable button takes nothing)       |                               |
 // | Idle   | down  | left button within ResizeBorder of an edge  | remember frame; Resize        |
 // |        |       | (titled, not maximised)                     |                               |
+// | Idle   | down  | the same, with a window manager             | it resizes; Idle              |
+// | Idle   | down  | second click of a double-click in the title | zoom (or unzoom)              |
 // | Idle   | down  | left button in the title bar                | remember frame; Drag          |
-// | Idle   | down  | the same two, with a window manager         | it moves or resizes; Idle     |
 // | Idle   | down  | in the client area                          | delegate MouseDown; Client    |
 // | Idle   | move  |                                             | hover, enter/leave, cursor;   |
 // |        |       |                                             | delegate MouseMove in client  |
 // | Button | move  |                                             | pressed while over the button |
 // | Button | up    | over the pressed button                     | close/minimise/zoom; Idle     |
 // | Button | up    | elsewhere                                   | nothing; Idle                 |
+// | Drag   | move  | with a window manager                       | it moves from the press; Idle |
 // | Drag   | move  |                                             | origin follows the pointer    |
 // | Resize | move  |                                             | dragged edges follow it       |
 // | Drag,  | up    |                                             | Idle                          |
@@ -415,6 +417,11 @@ void TNativeWindow::HandleMouseMove(NSPoint screen, TShiftState shift) {
     FTrackedButton->SetPressed(ButtonAt(local) == FTrackedButton);
     break;
   case TPointerMode::Drag:
+    // From the press point, so that the manager's move catches up with the pointer.
+    if (screen != FAnchor && FBackend.BeginSystemMoveResize(*this, FAnchor, 0)) {
+      FMode = TPointerMode::Idle;
+      break;
+    }
     SetFrame(NSRect{{FAnchorFrame.Origin.X + screen.X - FAnchor.X,
                      FAnchorFrame.Origin.Y + screen.Y - FAnchor.Y},
                     FFrame.Size});
@@ -466,7 +473,8 @@ void TNativeWindow::HandleMouseDown(NSPoint screen, TMouseButton button, TShiftS
         PerformButton(TWindowButtonKind::Zoom);
         return;
       }
-      if (FBackend.BeginSystemMoveResize(*this, screen, 0)) return;
+      // Even with a window manager the press stays here until the pointer moves: handed over
+      // now, the manager would take the release and the second click of a double-click too.
       FMode = TPointerMode::Drag;
       return;
     }

@@ -1,8 +1,8 @@
 // The window on a Linux desktop, with a window manager (openbox, started by the test) and without
 // one (the X server alone), at 1x and 2x: the wheel scrolls the tree, a title-bar drag follows
 // the pointer step by step, minimising is offered only where something can bring the window
-// back (and then it comes back painted), the zoom button, a click takes the keyboard back from
-// another window, the corners outside the rounded frame show the desktop, the outline is one
+// back (and then it comes back painted), the zoom button and a double-click on the title bar,
+// a click takes the keyboard back from another window, the corners outside the rounded frame show the desktop, the outline is one
 // unit wide, Ctrl+Q and Ctrl+W end the program with exit code 0, the edit undoes, and the
 // edits' right-click menu cuts, copies and pastes through the desktop's clipboard.
 
@@ -175,6 +175,41 @@ TEST_P(DesktopTest, ZoomTakesTheScreenAndGivesItBack) {
   if (Managed()) {
     EXPECT_TRUE(WaitUntil([&] { return !maximised(); }, 5s));
   }
+}
+
+TEST_P(DesktopTest, ADoubleClickOnTheTitleBarZoomsAndASecondGivesTheScreenBack) {
+  const TWindowGeometry start = Demo.Window();
+  // Each pair somewhere else on the bar, so that the second pair is not taken for the third and
+  // fourth clicks of the first.
+  const auto doubleClick = [&](float x) {
+    return Demo.MoveTo(x, -11) && Demo.Input().Run("click --repeat 2 --delay 80 1");
+  };
+  const auto geometry = [&] {
+    const TWindowGeometry& w = Demo.Window();
+    return std::to_string(w.X) + "," + std::to_string(w.Y) + " " + std::to_string(w.Width) + "x" +
+           std::to_string(w.Height);
+  };
+  // The whole screen: there is no panel to leave room for.
+  const auto zoomed = [&] {
+    const TWindowGeometry& w = Demo.Window();
+    return w.X == 0 && w.Y == 0 && w.Width == Demo.Server().Width() &&
+           w.Height == Demo.Server().Height();
+  };
+  ASSERT_TRUE(doubleClick(420));
+  EXPECT_TRUE(WaitUntil(zoomed, 5s)) << "the window is at " << geometry();
+  if (Managed()) {
+    EXPECT_TRUE(HasWindowState(Demo.Server(), start.Id, "_NET_WM_STATE_MAXIMIZED_VERT"));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Painted(); }, 5s));
+  ASSERT_TRUE(doubleClick(620));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const TWindowGeometry& w = Demo.Window();
+        return w.X == start.X && w.Y == start.Y && w.Width == start.Width &&
+               w.Height == start.Height;
+      },
+      5s))
+      << "the window is at " << geometry();
 }
 
 TEST_P(DesktopTest, AClickTakesTheKeyboardBackFromAnotherWindow) {

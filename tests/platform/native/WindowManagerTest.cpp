@@ -1,7 +1,7 @@
 // What a window leaves to a window manager and what it does without one, on offscreen backends
-// that play either desktop: the drag and the resize handed over, the zoom asked for, and the
-// minimise button unavailable where nothing could bring the window back. Also the outline
-// over the whole window, at 1x and 2x.
+// that play either desktop: the drag and the resize handed over, the zoom asked for (by the
+// button and by a double-click on the title bar), and the minimise button unavailable where
+// nothing could bring the window back. Also the outline over the whole window, at 1x and 2x.
 
 #include "NativeTestSupport.h"
 
@@ -63,7 +63,11 @@ TEST(WindowManagerTest, WithAManagerTheDragResizeAndZoomAreItsToDo) {
   TNativeWindow* w = Open(backend, delegate);
   EXPECT_TRUE(w->FrameView()->Button(TWindowButtonKind::Minimize)->IsEnabled());
 
+  // The press stays with the window until the pointer moves; then the manager moves it, from
+  // the press point.
   backend.DispatchMouseDown(Title, TMouseButton::Left, 0, 1);
+  EXPECT_FALSE(backend.HandedOver.has_value()) << "a click could be the first of two";
+  backend.DispatchMouseMove({Title.X + 3, Title.Y}, ssLeft);
   ASSERT_TRUE(backend.HandedOver.has_value());
   EXPECT_EQ(*backend.HandedOver, Title);
   EXPECT_EQ(backend.HandedEdges, 0) << "a move";
@@ -84,6 +88,17 @@ TEST(WindowManagerTest, WithAManagerTheDragResizeAndZoomAreItsToDo) {
   EXPECT_EQ(w->Frame(), MakeRect(100, 100, 300, 200));
   w->SetState(TWindowState::Normal);
   EXPECT_EQ(backend.ZoomRequests, (std::vector<bool>{true, false}));
+
+  // A double-click in the title bar zooms through the manager too, and a second one unzooms.
+  backend.HandedOver.reset();
+  for (TWindowState expected : {TWindowState::Maximized, TWindowState::Normal}) {
+    Click(backend, Title);
+    backend.DispatchMouseDown(Title, TMouseButton::Left, 0, 2);
+    backend.DispatchMouseUp(Title, TMouseButton::Left, 0);
+    EXPECT_EQ(w->State(), expected);
+  }
+  EXPECT_EQ(backend.ZoomRequests, (std::vector<bool>{true, false, true, false}));
+  EXPECT_FALSE(backend.HandedOver.has_value()) << "clicks without a move are no drag";
 
   // Minimise works: the manager can bring the window back, painted.
   Click(backend, Minimize);
