@@ -1,8 +1,9 @@
 #include "platform/fmx/CommonCustomForm.h"
 
 #include "platform/fmx/Application.h"
-#include "platform/fmx/PlatformServices.h"
 #include "platform/fmx/Control.h"
+#include "platform/fmx/ControlAligner.h"
+#include "platform/fmx/PlatformServices.h"
 #include "platform/fmx/Screen.h"
 #include "platform/fmx/StyleBook.h"
 #include "platform/fmx/StyleChangedMessage.h"
@@ -226,6 +227,10 @@ void TCommonCustomForm::DoPaint(TCanvas& canvas, const TRectF& dirty) {
     canvas.FillRect(dirty, 0, 0, AllCorners, 1.0f);
   }
   FHost.Paint(canvas, dirty);
+}
+
+TPointF TCommonCustomForm::MinimumClientSize() const {
+  return TControlAligner::MinimumSize(*this, nullptr);
 }
 
 void TCommonCustomForm::RealignChildren() {

@@ -93,6 +93,9 @@ public:
   void SetClientWidth(int32_t v);
   int32_t ClientHeight() const { return FClientHeight; }
   void SetClientHeight(int32_t v);
+  // The smallest client area in which the docked controls do not overlap (a toolbar's left
+  // and right buttons, say); the window is not let smaller.
+  TPointF MinimumClientSize() const;
   // The window's outer size, title bar included (the client size before there is a window).
   float Width() const;
   float Height() const;

@@ -85,6 +85,36 @@ void Fill(TControl& c, const TRectF& space) {
 
 } // namespace
 
+TPointF TControlAligner::MinimumSize(const TFmxObject& parent, const TBounds* padding) {
+  float across = 0;  // the Left and Right children side by side
+  float stacked = 0; // the Top and Bottom children one above the other
+  float widest = 0;  // the widest a Top or Bottom child needs to be
+  for (int i = 0; i < parent.ChildrenCount(); ++i) {
+    auto* c = ObjectAs<TControl>(parent.Children(i));
+    if (!c || !c->Visible()) continue;
+    const TRectF& m = c->MarginsValue().Rect();
+    switch (c->Align()) {
+    case A::Left:
+    case A::MostLeft:
+    case A::Right:
+    case A::MostRight:
+      across += m.Left + c->Width() + m.Right;
+      break;
+    case A::Top:
+    case A::MostTop:
+    case A::Bottom:
+    case A::MostBottom:
+      stacked += m.Top + c->Height() + m.Bottom;
+      widest = std::max(widest, m.Left + MinimumSize(*c, &c->PaddingValue()).X + m.Right);
+      break;
+    default:
+      break;
+    }
+  }
+  const TRectF p = padding ? padding->Rect() : TRectF();
+  return TPointF(std::max(across, widest) + p.Left + p.Right, stacked + p.Top + p.Bottom);
+}
+
 void TControlAligner::AlignChildren(TFmxObject& parent, const TRectF& bounds, const TBounds* padding) {
   std::vector<TControl*> children;
   for (int i = 0; i < parent.ChildrenCount(); ++i)

@@ -22,6 +22,11 @@ public:
   // Lays out the TControl children of Parent. Bounds is the parent's rectangle in its own
   // coordinates, Padding its padding (may be null).
   static void AlignChildren(TFmxObject& parent, const TRectF& bounds, const TBounds* padding);
+  // The smallest size (X the width, Y the height) in which Parent's docked children do not
+  // overlap: the Left and Right ones side by side, the Top and Bottom ones stacked, each of
+  // these no narrower than its own docked children need. Margins and paddings count; the
+  // other alignments ask for nothing.
+  static TPointF MinimumSize(const TFmxObject& parent, const TBounds* padding);
 };
 
 } // namespace Fmx

@@ -91,6 +91,8 @@ std::unique_ptr<TWindowHandle> TPlatformNative::CreateWindow(TCommonCustomForm* 
   params.Style = form->FormStyle() == TFormStyle::Popup ? Native::TWindowStyle::Popup : Native::TWindowStyle::Titled;
   Native::TNativeWindow* wnd = FBackend->CreateWindow(params);
   TTextLayout::MeasureAtScale(wnd->Scale());
+  const TPointF minimum = form->MinimumClientSize();
+  wnd->SetMinimumClientSize({minimum.X, minimum.Y});
   wnd->SetClientSize({float(form->ClientWidth()), float(form->ClientHeight())});
   auto handle = std::make_unique<TWindowHandle>(wnd, form, std::make_unique<TFormWindowDelegate>(*form));
   if (form->WindowState() != TWindowState::wsNormal)

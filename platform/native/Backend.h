@@ -123,6 +123,9 @@ public:
   virtual void WindowMinimized(TNativeWindow& window) { TBackend::WindowHidden(window); }
   virtual void WindowDeminimized(TNativeWindow& window) { TBackend::WindowShown(window); }
   virtual void WindowFrameChanged(TNativeWindow&) {}
+  // The window's MinimumSize changed: a window manager is told, so that it shrinks the window
+  // no further.
+  virtual void WindowMinimumSizeChanged(TNativeWindow&) {}
   // The window's buffer on the screen, when it holds pixels as Cairo's ARGB32 does (alpha
   // ignored there): the window then draws into it, and presenting copies nothing. Valid until
   // the next call or the next change of the window's size; nullopt where the window keeps

@@ -45,8 +45,8 @@ TNativeWindow::TNativeWindow(TBackend& backend, const TWindowParams& params, flo
     : FBackend(backend), FStyle(params.Style), FScale(scale), FFrame(params.Frame),
       FCaption(params.Caption), FDamage(cairo_region_create()) {
   if (FStyle == TWindowStyle::Titled) {
-    FFrame.Size.Width = std::max(FFrame.Size.Width, MinimumWidth);
-    FFrame.Size.Height = std::max(FFrame.Size.Height, MinimumHeight);
+    FFrame.Size.Width = std::max(FFrame.Size.Width, FMinimumSize.Width);
+    FFrame.Size.Height = std::max(FFrame.Size.Height, FMinimumSize.Height);
   }
   FFrameView = std::make_unique<TFrameView>(
       params.FrameClass ? params.FrameClass : TFrameView::Class(), *this);
@@ -100,8 +100,8 @@ void TNativeWindow::SurfaceLost() {
 void TNativeWindow::SetFrame(const NSRect& frame) {
   NSRect f = frame;
   if (FStyle == TWindowStyle::Titled) {
-    f.Size.Width = std::max(f.Size.Width, MinimumWidth);
-    f.Size.Height = std::max(f.Size.Height, MinimumHeight);
+    f.Size.Width = std::max(f.Size.Width, FMinimumSize.Width);
+    f.Size.Height = std::max(f.Size.Height, FMinimumSize.Height);
   }
   if (f == FFrame) return;
   bool resized = f.Size.Width != FFrame.Size.Width || f.Size.Height != FFrame.Size.Height;
@@ -121,6 +121,16 @@ void TNativeWindow::SetFrame(const NSRect& frame) {
 NSRect TNativeWindow::ClientRect() const {
   float bar = FStyle == TWindowStyle::Titled ? TitleBarHeight : 0;
   return MakeRect(0, bar, FFrame.Size.Width, std::max(0.0f, FFrame.Size.Height - bar));
+}
+
+void TNativeWindow::SetMinimumClientSize(const NSSize& size) {
+  if (FStyle != TWindowStyle::Titled) return;
+  NSSize minimum{std::max(size.Width, MinimumWidth),
+                 std::max(size.Height + TitleBarHeight, MinimumHeight)};
+  if (minimum == FMinimumSize) return;
+  FMinimumSize = minimum;
+  FBackend.WindowMinimumSizeChanged(*this);
+  SetFrame(FFrame); // raised to it where smaller
 }
 
 void TNativeWindow::SetClientSize(const NSSize& size) {
@@ -430,9 +440,9 @@ void TNativeWindow::HandleMouseMove(NSPoint screen, TShiftState shift) {
     float dx = screen.X - FAnchor.X, dy = screen.Y - FAnchor.Y;
     float left = FAnchorFrame.Left(), top = FAnchorFrame.Bottom();
     float right = FAnchorFrame.Right(), bottom = FAnchorFrame.Top(); // screen y grows down
-    if (FResizeEdges & EdgeLeft) left = std::min(left + dx, right - MinimumWidth);
+    if (FResizeEdges & EdgeLeft) left = std::min(left + dx, right - FMinimumSize.Width);
     if (FResizeEdges & EdgeRight) right += dx;
-    if (FResizeEdges & EdgeTop) top = std::min(top + dy, bottom - MinimumHeight);
+    if (FResizeEdges & EdgeTop) top = std::min(top + dy, bottom - FMinimumSize.Height);
     if (FResizeEdges & EdgeBottom) bottom += dy;
     SetFrame(MakeRect(left, top, right - left, bottom - top));
     break;

@@ -75,6 +75,11 @@ public:
   // Moves and sizes the window (sizes below the minimum are raised to it for titled windows);
   // a new size gives it a new surface and damages the whole window.
   void SetFrame(const NSRect& frame);
+  // The smallest frame a titled window takes: at least MinimumWidth x MinimumHeight, more
+  // when its contents ask for it (SetMinimumClientSize). The backend tells a window manager.
+  NSSize MinimumSize() const { return FMinimumSize; }
+  // The smallest client area in which the contents still fit; the frame adds the title bar.
+  void SetMinimumClientSize(const NSSize& size);
   // The client area in window-local top-down points: below the title bar of a titled window.
   NSRect ClientRect() const;
   NSSize ClientSize() const { return ClientRect().Size; }
@@ -197,6 +202,7 @@ private:
   bool FActive = false;
   TWindowState FState = TWindowState::Normal;
   NSRect FRestoreFrame{};
+  NSSize FMinimumSize{MinimumWidth, MinimumHeight};
   int FModalResult = mrNone;
 
   TPointerMode FMode = TPointerMode::Idle;

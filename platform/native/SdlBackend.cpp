@@ -290,6 +290,7 @@ void TSdlBackend::WindowCreated(TNativeWindow& window) {
     FDesktop = std::make_unique<TX11Desktop>(static_cast<Display*>(FX11Display));
   }
   ApplyShape(window);
+  WindowMinimumSizeChanged(window);
   // Made now, while the picture is not ready: the server touches its pages meanwhile.
   Framebuffer(window);
   window.UpdateButtons();
@@ -359,6 +360,15 @@ bool TSdlBackend::RequestZoom(TNativeWindow& window, bool maximize) {
   else
     SDL_RestoreWindow(sdl);
   return true;
+}
+
+void TSdlBackend::WindowMinimumSizeChanged(TNativeWindow& window) {
+  SDL_Window* sdl = SdlWindow(window);
+  if (!sdl || window.Style() != TWindowStyle::Titled) return;
+  // On X11 this is the minimum size of WM_NORMAL_HINTS, in pixels.
+  const NSSize minimum = window.MinimumSize();
+  SDL_SetWindowMinimumSize(sdl, int(std::ceil(minimum.Width * FScale)),
+                           int(std::ceil(minimum.Height * FScale)));
 }
 
 void TSdlBackend::WindowMinimized(TNativeWindow& window) {

@@ -57,6 +57,7 @@ public:
   bool CanMinimize() const override;
   bool BeginSystemMoveResize(TNativeWindow& window, NSPoint screen, uint8_t edges) override;
   bool RequestZoom(TNativeWindow& window, bool maximize) override;
+  void WindowMinimumSizeChanged(TNativeWindow& window) override;
   void WindowMinimized(TNativeWindow& window) override;
   void WindowDeminimized(TNativeWindow& window) override;
 

@@ -2,7 +2,8 @@
 // one (the X server alone), at 1x and 2x: the wheel scrolls the tree, a title-bar drag follows
 // the pointer step by step, minimising is offered only where something can bring the window
 // back (and then it comes back painted), the zoom button and a double-click on the title bar,
-// a click takes the keyboard back from another window, the corners outside the rounded frame show the desktop, the outline is one
+// the smallest size the window lets a manager give it, a click takes the keyboard back from
+// another window, the corners outside the rounded frame show the desktop, the outline is one
 // unit wide, Ctrl+Q and Ctrl+W end the program with exit code 0, the edit undoes, and the
 // edits' right-click menu cuts, copies and pastes through the desktop's clipboard.
 
@@ -210,6 +211,25 @@ TEST_P(DesktopTest, ADoubleClickOnTheTitleBarZoomsAndASecondGivesTheScreenBack) 
       },
       5s))
       << "the window is at " << geometry();
+}
+
+TEST_P(DesktopTest, TheWindowKeepsRoomForItsTitleBarAndToolbar) {
+  // ToolBar4 docks 421 units of buttons (and their margins) to its left, 150 to its right,
+  // inside 7 units of padding at either end: 585 units wide. Its 40 units of height, under
+  // the title bar's 22: 62. The caption, centred, then clears the title buttons too.
+  const int s = Scale();
+  const unsigned long id = Demo.Window().Id;
+  const auto minimum = MinimumWindowSize(Demo.Server(), id);
+  ASSERT_TRUE(minimum) << "no minimum size in WM_NORMAL_HINTS";
+  EXPECT_EQ(minimum->first, 585 * s);
+  EXPECT_EQ(minimum->second, 62 * s);
+  if (!Managed()) return; // nobody else to shrink it
+  // Asked by another program for less, the manager gives it what it asks for at the least.
+  ASSERT_TRUE(Demo.Input().Run({"windowsize", std::to_string(id), "150", "60"}));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return Demo.Window().Width == 585 * s && Demo.Window().Height == 62 * s; }, 5s))
+      << Demo.Window().Width << " x " << Demo.Window().Height;
+  EXPECT_TRUE(WaitUntil([&] { return IsTitleGrey(TitlePixel(150)); }, 5s));
 }
 
 TEST_P(DesktopTest, AClickTakesTheKeyboardBackFromAnotherWindow) {

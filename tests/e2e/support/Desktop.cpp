@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -153,6 +154,15 @@ bool HasWindowState(const TXServer& server, unsigned long window, const std::str
       found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
   if (data) XFree(data);
   return found;
+}
+
+std::optional<std::pair<int, int>> MinimumWindowSize(const TXServer& server, unsigned long window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!XGetWMNormalHints(server.Connection(), window, &hints, &supplied) ||
+      !(hints.flags & PMinSize))
+    return std::nullopt;
+  return std::pair{hints.min_width, hints.min_height};
 }
 
 std::optional<std::string> ClipboardText(const TXServer& server) {

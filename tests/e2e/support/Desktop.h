@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace E2e {
 
@@ -51,6 +52,9 @@ void SetDesktopColor(const TXServer& server, uint32_t rgb);
 // Whether the window manager lists State (e.g. "_NET_WM_STATE_MAXIMIZED_HORZ") in the window's
 // _NET_WM_STATE.
 bool HasWindowState(const TXServer& server, unsigned long window, const std::string& state);
+// The smallest size (width, height in pixels) a window asks a window manager to keep it at,
+// from its WM_NORMAL_HINTS; nothing when it asks for none.
+std::optional<std::pair<int, int>> MinimumWindowSize(const TXServer& server, unsigned long window);
 // The text on the clipboard (the CLIPBOARD selection, asked of its owner as UTF-8, as a paste in
 // another program would), or nothing when no one holds it or the owner does not answer.
 std::optional<std::string> ClipboardText(const TXServer& server);

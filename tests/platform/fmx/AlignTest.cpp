@@ -1,6 +1,7 @@
 // Alignment: every Align value, the order in which docked children take their space, and the
-// demo window's toolbar coming out at its stored positions.
+// demo window's toolbar coming out at its stored positions, with the least room it needs.
 
+#include "platform/fmx/ControlAligner.h"
 #include "platform/fmx/Layout.h"
 #include "tests/support/TestScene.h"
 
@@ -137,6 +138,11 @@ TEST(Align, ToolbarButtonsComeOutAtTheStoredPositions) {
     EXPECT_EQ(buttons[i]->Height(), 30);
     EXPECT_EQ(buttons[i]->Width(), rows[i].Width);
   }
+  // The least room in which the two ends do not overlap: 421 units of buttons and margins on
+  // the left, 150 on the right, and the padding; the docked buttons stretch to any height.
+  EXPECT_EQ(TControlAligner::MinimumSize(*toolbar, toolbar->Padding()), TPointF(585, 4));
+  // Its parent needs the toolbar's minimum width and its whole height.
+  EXPECT_EQ(TControlAligner::MinimumSize(*toolbar->Parent(), nullptr), TPointF(585, 40));
 }
 
 } // namespace

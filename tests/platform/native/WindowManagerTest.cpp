@@ -1,7 +1,8 @@
 // What a window leaves to a window manager and what it does without one, on offscreen backends
 // that play either desktop: the drag and the resize handed over, the zoom asked for (by the
-// button and by a double-click on the title bar), and the minimise button unavailable where
-// nothing could bring the window back. Also the outline over the whole window, at 1x and 2x.
+// button and by a double-click on the title bar), the minimum size told, and the minimise
+// button unavailable where nothing could bring the window back. Also the outline
+// over the whole window, at 1x and 2x.
 
 #include "NativeTestSupport.h"
 
@@ -34,7 +35,10 @@ public:
     return true;
   }
 
+  void WindowMinimumSizeChanged(TNativeWindow&) override { ++MinimumSizesTold; }
+
   bool Managed;
+  int MinimumSizesTold = 0;
   std::optional<NSPoint> HandedOver;
   uint8_t HandedEdges = 0xFF;
   std::vector<bool> ZoomRequests;
@@ -143,6 +147,21 @@ TEST(WindowManagerTest, WithoutOneTheWindowDragsItselfAndMinimiseIsUnavailable) 
   backend.Managed = true;
   w->UpdateButtons();
   EXPECT_TRUE(minimize->IsEnabled());
+}
+
+TEST(WindowManagerTest, TheContentsMinimumHoldsForEveryFrameAndTheManagerIsTold) {
+  TRecordingDelegate delegate;
+  TDesktopBackend backend(true);
+  TNativeWindow* w = Open(backend, delegate);
+  w->SetMinimumClientSize({250, 40});
+  EXPECT_EQ(w->MinimumSize(), (NSSize{250, 40 + TNativeWindow::TitleBarHeight}));
+  EXPECT_EQ(backend.MinimumSizesTold, 1);
+  w->SetFrame(MakeRect(100, 100, 150, 60));
+  EXPECT_EQ(w->Frame(), MakeRect(100, 100, 250, 62));
+  // Never below the frame's own minimum.
+  w->SetMinimumClientSize({10, 10});
+  EXPECT_EQ(w->MinimumSize(), (NSSize{TNativeWindow::MinimumWidth, TNativeWindow::MinimumHeight}));
+  EXPECT_EQ(backend.MinimumSizesTold, 2);
 }
 
 TEST(WindowManagerTest, TheOutlineLiesOverTheWholeWindowOneUnitWide) {
